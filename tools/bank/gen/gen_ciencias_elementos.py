@@ -1,0 +1,123 @@
+#!/usr/bin/env python3
+"""Chemical elements: symbols, names and atomic numbers. Writes Ciências records to stdout."""
+import random
+
+# name, symbol, atomic number, three wrong symbols, three wrong names for the symbol
+ELEMENTS = [
+    ("HIDROGÊNIO", "H", 1, ["He", "Hg", "Hi"], ["HÉLIO", "HÁFNIO", "HÓLMIO"]),
+    ("HÉLIO", "He", 2, ["H", "Hl", "Hf"], ["HIDROGÊNIO", "HÁFNIO", "HÓLMIO"]),
+    ("LÍTIO", "Li", 3, ["Lt", "L", "Lu"], ["LUTÉCIO", "LANTÂNIO", "LAURÊNCIO"]),
+    ("BERÍLIO", "Be", 4, ["B", "Br", "Bi"], ["BÁRIO", "BROMO", "BORO"]),
+    ("BORO", "B", 5, ["Bo", "Br", "Be"], ["BÁRIO", "BERÍLIO", "BISMUTO"]),
+    ("CARBONO", "C", 6, ["Ca", "Cb", "Co"], ["CÁLCIO", "CLORO", "COBRE"]),
+    ("NITROGÊNIO", "N", 7, ["Ni", "Nt", "Ne"], ["NEÔNIO", "NÍQUEL", "NIÓBIO"]),
+    ("OXIGÊNIO", "O", 8, ["Ox", "Os", "Og"], ["ÓSMIO", "OURO", "OGANESSÔNIO"]),
+    ("FLÚOR", "F", 9, ["Fl", "Fr", "Fe"], ["FERRO", "FÓSFORO", "FRÂNCIO"]),
+    ("NEÔNIO", "Ne", 10, ["N", "Nn", "Na"], ["NITROGÊNIO", "NÍQUEL", "NETÚNIO"]),
+    ("SÓDIO", "Na", 11, ["S", "So", "Sd"], ["NITROGÊNIO", "NEÔNIO", "NÍQUEL"]),
+    ("MAGNÉSIO", "Mg", 12, ["Mn", "Ma", "M"], ["MANGANÊS", "MERCÚRIO", "MOLIBDÊNIO"]),
+    ("ALUMÍNIO", "Al", 13, ["Am", "Au", "A"], ["ARGÔNIO", "AMERÍCIO", "ASTATO"]),
+    ("SILÍCIO", "Si", 14, ["S", "Sl", "Sc"], ["SELÊNIO", "ESCÂNDIO", "ESTRÔNCIO"]),
+    ("FÓSFORO", "P", 15, ["F", "Fo", "Ps"], ["POTÁSSIO", "PLATINA", "POLÔNIO"]),
+    ("ENXOFRE", "S", 16, ["E", "En", "Sf"], ["SÓDIO", "SILÍCIO", "ESTANHO"]),
+    ("CLORO", "Cl", 17, ["C", "Co", "Cr"], ["CÁLCIO", "CROMO", "COBALTO"]),
+    ("ARGÔNIO", "Ar", 18, ["Ag", "Au", "Ao"], ["ARSÊNIO", "ALUMÍNIO", "ASTATO"]),
+    ("POTÁSSIO", "K", 19, ["P", "Po", "Pt"], ["CRIPTÔNIO", "CÁLCIO", "CÉRIO"]),
+    ("CÁLCIO", "Ca", 20, ["C", "Cl", "Cd"], ["CARBONO", "CÁDMIO", "CÉSIO"]),
+    ("TITÂNIO", "Ti", 22, ["T", "Tn", "Tl"], ["TÁLIO", "TECNÉCIO", "TÓRIO"]),
+    ("CROMO", "Cr", 24, ["Co", "Cm", "C"], ["COBALTO", "CLORO", "CÉRIO"]),
+    ("MANGANÊS", "Mn", 25, ["Mg", "Ma", "Me"], ["MAGNÉSIO", "MOLIBDÊNIO", "MERCÚRIO"]),
+    ("FERRO", "Fe", 26, ["F", "Fr", "Fm"], ["FLÚOR", "FRÂNCIO", "FÓSFORO"]),
+    ("COBALTO", "Co", 27, ["C", "Cb", "Cu"], ["COBRE", "CROMO", "CÁLCIO"]),
+    ("NÍQUEL", "Ni", 28, ["N", "Nq", "Nk"], ["NITROGÊNIO", "NEÔNIO", "NIÓBIO"]),
+    ("COBRE", "Cu", 29, ["Co", "Cb", "Cr"], ["CÚRIO", "COBALTO", "CROMO"]),
+    ("ZINCO", "Zn", 30, ["Zi", "Z", "Zc"], ["ZIRCÔNIO", "ESTANHO", "ESCÂNDIO"]),
+    ("ARSÊNIO", "As", 33, ["Ar", "Ae", "Ag"], ["ARGÔNIO", "ASTATO", "ALUMÍNIO"]),
+    ("BROMO", "Br", 35, ["Bo", "B", "Bm"], ["BORO", "BÁRIO", "BERÍLIO"]),
+    ("CRIPTÔNIO", "Kr", 36, ["Cr", "Kp", "Ct"], ["CROMO", "POTÁSSIO", "CÉRIO"]),
+    ("PRATA", "Ag", 47, ["Pr", "Pt", "Pa"], ["ARGÔNIO", "OURO", "ARSÊNIO"]),
+    ("ESTANHO", "Sn", 50, ["Es", "St", "Et"], ["SÓDIO", "SELÊNIO", "ANTIMÔNIO"]),
+    ("ANTIMÔNIO", "Sb", 51, ["An", "At", "Am"], ["ESTANHO", "ESTRÔNCIO", "ENXOFRE"]),
+    ("IODO", "I", 53, ["Io", "Id", "In"], ["ÍNDIO", "IRÍDIO", "ÍTRIO"]),
+    ("XENÔNIO", "Xe", 54, ["X", "Xn", "Ze"], ["SELÊNIO", "NEÔNIO", "CRIPTÔNIO"]),
+    ("CÉSIO", "Cs", 55, ["Ce", "Se", "Ci"], ["CÉRIO", "SELÊNIO", "CÁDMIO"]),
+    ("BÁRIO", "Ba", 56, ["B", "Br", "Bi"], ["BORO", "BERÍLIO", "BISMUTO"]),
+    ("TUNGSTÊNIO", "W", 74, ["Tu", "Tg", "T"], ["TÁLIO", "TÉRBIO", "TITÂNIO"]),
+    ("PLATINA", "Pt", 78, ["Pl", "P", "Pa"], ["PALÁDIO", "PRATA", "PLUTÔNIO"]),
+    ("OURO", "Au", 79, ["Ou", "Or", "Ag"], ["ALUMÍNIO", "PRATA", "ARGÔNIO"]),
+    ("MERCÚRIO", "Hg", 80, ["Me", "Mc", "Mr"], ["HIDROGÊNIO", "HÉLIO", "HÁFNIO"]),
+    ("CHUMBO", "Pb", 82, ["Ch", "Cb", "Pu"], ["POLÔNIO", "PLATINA", "PALÁDIO"]),
+    ("RADÔNIO", "Rn", 86, ["Ra", "Rd", "Ro"], ["RÁDIO", "RÊNIO", "RUTÊNIO"]),
+    ("RÁDIO", "Ra", 88, ["Rd", "Rn", "R"], ["RADÔNIO", "RUBÍDIO", "RÓDIO"]),
+    ("URÂNIO", "U", 92, ["Ur", "Un", "Uo"], ["ÍTRIO", "ÍNDIO", "IODO"]),
+    ("PLUTÔNIO", "Pu", 94, ["Pl", "Pt", "Po"], ["PLATINA", "POLÔNIO", "CHUMBO"]),
+]
+
+# symbols whose name is asked back from the symbol
+BACK = ["Na", "K", "Fe", "Ag", "Au", "Hg", "Pb", "Sn", "Cu", "Sb", "W", "P", "S", "Kr", "Mg",
+        "Mn", "Cl", "Ca", "Co", "Zn", "Br", "Ar", "Si", "Al", "Ni", "Cs", "Ra", "Pt", "He",
+        "Xe", "Cr", "As", "I", "Rn"]
+# elements whose atomic number is asked
+NUMBERED = ["H", "He", "Li", "C", "N", "O", "F", "Ne", "Na", "Mg", "Al", "Si", "P", "S", "Cl",
+            "Ar", "K", "Ca", "Fe", "Cu", "Zn", "Ag", "Au", "U"]
+
+TO_SYMBOL = [
+    "QUAL É O SÍMBOLO QUÍMICO DO ELEMENTO {N}?",
+    "SÍMBOLO D{A} {N} NA TABELA PERIÓDICA:",
+    "NA TABELA PERIÓDICA, {A} {N} É REPRESENTAD{A} POR:",
+    "QUAL SÍMBOLO REPRESENTA {A} {N}?",
+    "O ELEMENTO QUÍMICO {N} TEM COMO SÍMBOLO:",
+]
+TO_NAME = [
+    "O SÍMBOLO QUÍMICO {S} REPRESENTA QUAL ELEMENTO?",
+    "ELEMENTO QUÍMICO DE SÍMBOLO {S}:",
+    "NA TABELA PERIÓDICA, QUAL ELEMENTO TEM O SÍMBOLO {S}?",
+    "QUAL ELEMENTO TEM {S} COMO SÍMBOLO?",
+]
+TO_NUMBER = [
+    "QUAL É O NÚMERO ATÔMICO D{A} {N}?",
+    "NÚMERO DE PRÓTONS NO NÚCLEO DE UM ÁTOMO DE {N}:",
+    "QUANTOS PRÓTONS TEM O NÚCLEO DO ÁTOMO DE {N}?",
+    "NÚMERO ATÔMICO DO ELEMENTO {N}:",
+]
+
+
+FEMININE = {"PRATA", "PLATINA"}
+
+
+def article(name):
+    return "A" if name in FEMININE else "O"
+
+
+def record(rng, q, right, wrong):
+    alts = list(wrong)
+    pos = rng.randrange(4)
+    alts.insert(pos, right)
+    return "|".join([q] + alts + [str(pos + 1), "C"])
+
+
+def number_distractors(rng, z):
+    pool = {z - 2, z - 1, z + 1, z + 2, 2 * z, z + 10, z - 10}
+    pool = sorted(n for n in pool if n > 0 and n != z)
+    return rng.sample(pool, 3)
+
+
+def main():
+    rng = random.Random(2024)
+    by_symbol = {e[1]: e for e in ELEMENTS}
+    out = []
+    for i, (name, sym, z, wsym, wname) in enumerate(ELEMENTS):
+        out.append(record(rng, TO_SYMBOL[i % len(TO_SYMBOL)].format(N=name, A=article(name)), sym, wsym))
+    for i, sym in enumerate(BACK):
+        name, _, _, _, wname = by_symbol[sym]
+        out.append(record(rng, TO_NAME[i % len(TO_NAME)].format(S=sym), name, wname))
+    for i, sym in enumerate(NUMBERED):
+        name, _, z, _, _ = by_symbol[sym]
+        out.append(record(rng, TO_NUMBER[i % len(TO_NUMBER)].format(N=name, A=article(name)),
+                          str(z), [str(n) for n in number_distractors(rng, z)]))
+    for line in out:
+        print(line)
+
+
+if __name__ == "__main__":
+    main()
