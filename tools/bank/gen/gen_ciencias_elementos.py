@@ -29,7 +29,7 @@ ELEMENTS = [
     ("MANGANÊS", "Mn", 25, ["Mg", "Ma", "Me"], ["MAGNÉSIO", "MOLIBDÊNIO", "MERCÚRIO"]),
     ("FERRO", "Fe", 26, ["F", "Fr", "Fm"], ["FLÚOR", "FRÂNCIO", "FÓSFORO"]),
     ("COBALTO", "Co", 27, ["C", "Cb", "Cu"], ["COBRE", "CROMO", "CÁLCIO"]),
-    ("NÍQUEL", "Ni", 28, ["N", "Nq", "Nk"], ["NITROGÊNIO", "NEÔNIO", "NIÓBIO"]),
+    ("NÍQUEL", "Ni", 28, ["N", "Nc", "Nk"], ["NITROGÊNIO", "NEÔNIO", "NIÓBIO"]),
     ("COBRE", "Cu", 29, ["Co", "Cb", "Cr"], ["CÚRIO", "COBALTO", "CROMO"]),
     ("ZINCO", "Zn", 30, ["Zi", "Z", "Zc"], ["ZIRCÔNIO", "ESTANHO", "ESCÂNDIO"]),
     ("ARSÊNIO", "As", 33, ["Ar", "Ae", "Ag"], ["ARGÔNIO", "ASTATO", "ALUMÍNIO"]),
