@@ -1,0 +1,53 @@
+#pragma once
+// Files of one directory, addressed by plain names only, read whole and replaced atomically:
+// a reader sees the old content or the complete new one, never a mix or a truncated file.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace qt {
+
+// What tells one version of a file on disk from another.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t mtimeNs = 0;
+    std::int64_t ctimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A name that stays inside its directory: not empty, no path separator, no "..", no NUL.
+bool isPlainFileName(std::string_view name);
+
+class AtomicFile {
+public:
+    enum class Read { Ok, Missing, Failed };
+
+    // The directory is opened when first needed and created when first written to.
+    explicit AtomicFile(std::string directory);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    const std::string& directory() const { return directory_; }
+
+    // The stamp of `name` now; nothing when it does not exist (or cannot be looked at).
+    std::optional<FileStamp> stamp(const std::string& name) const;
+    // Reads the whole file; `stamp` is the stamp of the version read.
+    Read read(const std::string& name, std::string& content, FileStamp& stamp,
+              std::string& error) const;
+    // Writes a temporary file beside `name`, flushes it to disk and renames it over `name`.
+    // On failure the old file is left as it was, no temporary file stays, and `error` says why.
+    bool write(const std::string& name, std::string_view content, std::string& error);
+
+private:
+    int openDirectory(bool create, std::string* error) const;
+
+    std::string directory_;
+    mutable int dirFd_ = -1;
+    unsigned counter_ = 0;
+};
+
+}  // namespace qt

@@ -1,0 +1,102 @@
+#include "platform/services/file_ini_store.h"
+
+#include <utility>
+
+namespace qt {
+
+FileIniStore::FileIniStore(std::string directory, DebugSink debug)
+    : dir_(std::move(directory)), debug_(std::move(debug)) {}
+
+FileIniStore::~FileIniStore() { close(); }
+
+void FileIniStore::say(const std::string& text) const {
+    if (debug_) debug_(text);
+}
+
+FileIniStore::Cached& FileIniStore::load(const std::string& name) {
+    auto it = cache_.find(name);
+    if (it != cache_.end() && it->second.stamp == dir_.stamp(name)) return it->second;
+
+    Cached fresh;
+    std::string text, error;
+    FileStamp stamp;
+    switch (dir_.read(name, text, stamp, error)) {
+        case AtomicFile::Read::Missing:
+            break;
+        case AtomicFile::Read::Failed:
+            say("ini: cannot read " + name + " (" + error + "), using defaults");
+            break;
+        case AtomicFile::Read::Ok:
+            ++parses_;
+            fresh.stamp = stamp;
+            if (!fresh.ini.parseOwned(std::move(text)))
+                say("ini: " + name + " is damaged; what could be read is used");
+            break;
+    }
+    if (it != cache_.end()) {
+        it->second = std::move(fresh);
+        return it->second;
+    }
+    return cache_.emplace(name, std::move(fresh)).first->second;
+}
+
+void FileIniStore::open(const std::string& fileName) {
+    close();
+    if (!isPlainFileName(fileName)) {
+        say("ini: refused file name \"" + fileName + "\"; its values are kept in memory only");
+        scratch_ = Cached{};
+        current_ = &scratch_;
+        memoryOnly_ = true;
+        return;
+    }
+    current_ = &load(fileName);
+    currentName_ = fileName;
+}
+
+bool FileIniStore::sectionExists(const std::string& section) const {
+    return current_ && current_->ini.hasSection(section);
+}
+
+std::string FileIniStore::readText(const std::string& section, const std::string& key,
+                                   const std::string& def) const {
+    if (!current_) return def;
+    auto v = current_->ini.get(section, key);
+    return v ? std::string(*v) : def;
+}
+
+double FileIniStore::readNumber(const std::string& section, const std::string& key,
+                                double def) const {
+    if (!current_) return def;
+    return current_->ini.getNumber(section, key).value_or(def);
+}
+
+void FileIniStore::writeText(const std::string& section, const std::string& key,
+                             const std::string& value) {
+    if (!current_) {
+        say("ini: write of [" + section + "] " + key + " with no file open, ignored");
+        return;
+    }
+    if (current_->ini.set(section, key, value)) current_->dirty = true;
+}
+
+void FileIniStore::writeNumber(const std::string& section, const std::string& key, double value) {
+    writeText(section, key, formatNumber(value));
+}
+
+void FileIniStore::close() {
+    Cached* c = std::exchange(current_, nullptr);
+    if (!c || std::exchange(memoryOnly_, false) || !c->dirty) return;
+    std::string error;
+    if (dir_.write(currentName_, c->ini.serialize(), error)) {
+        c->dirty = false;
+        c->writeFailed = false;
+        c->stamp = dir_.stamp(currentName_);
+        return;
+    }
+    // Keep the values in memory (and try again at the next close); say it once.
+    if (!c->writeFailed)
+        say("ini: cannot save " + currentName_ + " (" + error + "); values kept in memory");
+    c->writeFailed = true;
+}
+
+}  // namespace qt

@@ -1,0 +1,62 @@
+#pragma once
+// The INI store over files of the data directory.
+//
+// A file is parsed once and the parse is kept while the file on disk stays the same (same size,
+// times and inode), so opening it again costs one stat. close() writes only when something
+// changed, atomically. When the directory cannot be written the game goes on with the values in
+// memory. Names are plain file names; any other name acts as an empty file kept in memory only.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/services/atomic_file.h"
+#include "platform/services/ini_file.h"
+#include "platform/services/services.h"
+
+namespace qt {
+
+class FileIniStore : public IniStore {
+public:
+    using DebugSink = std::function<void(const std::string&)>;
+
+    FileIniStore(std::string directory, DebugSink debug);
+    ~FileIniStore() override;
+
+    void open(const std::string& fileName) override;
+    bool sectionExists(const std::string& section) const override;
+    std::string readText(const std::string& section, const std::string& key,
+                         const std::string& def) const override;
+    double readNumber(const std::string& section, const std::string& key,
+                      double def) const override;
+    void writeText(const std::string& section, const std::string& key,
+                   const std::string& value) override;
+    void writeNumber(const std::string& section, const std::string& key, double value) override;
+    void close() override;
+
+    // How many times a file was read from disk and parsed.
+    std::size_t parseCount() const { return parses_; }
+
+private:
+    struct Cached {
+        IniFile ini;
+        std::optional<FileStamp> stamp;  // the version on disk the parse stands for; none: missing
+        bool dirty = false;              // changed since the last successful write
+        bool writeFailed = false;        // the last write failed (and was reported)
+    };
+
+    void say(const std::string& text) const;
+    Cached& load(const std::string& name);
+
+    AtomicFile dir_;
+    DebugSink debug_;
+    std::unordered_map<std::string, Cached> cache_;
+    Cached* current_ = nullptr;   // the open file
+    std::string currentName_;
+    bool memoryOnly_ = false;     // the open file has a name that is not a plain file name
+    Cached scratch_;              // what such a file holds while it is open
+    std::size_t parses_ = 0;
+};
+
+}  // namespace qt
