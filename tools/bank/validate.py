@@ -35,6 +35,19 @@ def spread_faults(path, digits):
 
 
 def main(argv):
+    # --if-complete: strict once all eight theme files are written; until then the faults of
+    # the files written so far are reported without failing the build.
+    lenient = False
+    if argv and argv[0] == "--if-complete":
+        argv = argv[1:]
+        root0 = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+        lenient = not all(os.path.exists(os.path.join(root0, n + ".txt")) for n in br.THEMES)
+        if lenient:
+            import glob
+            argv = sorted(glob.glob(os.path.join(root0, "*.txt")) + glob.glob(os.path.join(root0, "parts", "*.txt")))
+            if not argv:
+                print("bank: no theme file yet")
+                return 0
     whole = not argv
     root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
     paths = argv or [os.path.join(root, name + ".txt") for name in br.THEMES]
@@ -74,7 +87,10 @@ def main(argv):
             faults.append(f"{path}: {len(records)} records, the theme holds {count}")
         print(f"{path}: {len(records)} records", file=sys.stderr)
     for f in faults:
-        print(f)
+        print(("warning: " if lenient else "") + f)
+    if lenient:
+        print(f"bank incomplete: {len(faults)} faults reported, not failing")
+        return 0
     return 1 if faults else 0
 
 

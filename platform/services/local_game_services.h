@@ -1,0 +1,50 @@
+#pragma once
+// Game services kept on this computer: a local player signs in and out, achievements and the
+// leaderboards' best scores are stored in the data directory and shown in overlay views.
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/services/modal_host.h"
+#include "platform/services/services.h"
+
+namespace qt {
+
+class LocalGameServices : public GameServices {
+public:
+    LocalGameServices(std::string directory, std::string fileName, ModalHost* host, EventSink& events,
+                      Device& device);
+
+    bool available() const override { return true; }
+    int signInStatus() const override { return signedIn_ ? 1 : 0; }
+    void signIn() override;
+    void signOut() override;
+    void unlockAchievement(const std::string& name, double percent) override;
+    void submitScore(const std::string& board, double value) override;
+    void showAchievements() override;
+    void showLeaderboards() override;
+    void loadLeaderboard(const std::string& board, int from, int to, int filter) override;
+
+    const std::set<std::string>& unlocked() const { return unlocked_; }
+    const std::map<std::string, double>& best() const { return best_; }
+
+    static constexpr const char* kPlayerName = "Jogador Local";
+    static constexpr const char* kPlayerId = "local-1";
+
+private:
+    void load();
+    void save() const;
+
+    std::string directory_, fileName_;
+    ModalHost* host_;
+    EventSink& events_;
+    Device& device_;
+    bool signedIn_ = false;
+    std::set<std::string> unlocked_;
+    std::map<std::string, double> best_;
+};
+
+// Portuguese titles of the achievements, by their names.
+const std::map<std::string, std::string>& achievementTitles();
+
+}  // namespace qt

@@ -1,0 +1,22 @@
+#pragma once
+// Dialogs drawn over the dimmed game: a message, a yes/no question, a text entry.
+#include "platform/services/modal_host.h"
+#include "platform/services/services.h"
+
+namespace qt {
+
+class ModalDialogs : public Dialogs {
+public:
+    explicit ModalDialogs(ModalHost& host) : host_(host) {}
+    void message(const std::string& text) override;
+    int question(const std::string& text) override;
+    std::string input(const std::string& prompt, const std::string& def) override;
+
+private:
+    ModalHost& host_;
+};
+
+// Removes the last UTF-8 character of a text.
+void popCharacter(std::string& s);
+
+}  // namespace qt
