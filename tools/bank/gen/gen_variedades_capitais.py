@@ -1,0 +1,151 @@
+#!/usr/bin/env python3
+"""Capitals of the Brazilian states, state codes and capitals of countries, for Variedades.
+
+Prints lines QUESTION|RIGHT|WRONG|WRONG|WRONG (right first; the writer's helper places it and adds
+the digit and the theme letter). Deterministic: the same table gives the same lines.
+"""
+import random
+
+# state, preposition+article, capital, code, region
+ESTADOS = [
+    ("ACRE", "DO", "RIO BRANCO", "AC", "N"), ("AMAPÁ", "DO", "MACAPÁ", "AP", "N"),
+    ("AMAZONAS", "DO", "MANAUS", "AM", "N"), ("PARÁ", "DO", "BELÉM", "PA", "N"),
+    ("RONDÔNIA", "DE", "PORTO VELHO", "RO", "N"), ("RORAIMA", "DE", "BOA VISTA", "RR", "N"),
+    ("TOCANTINS", "DO", "PALMAS", "TO", "N"), ("ALAGOAS", "DE", "MACEIÓ", "AL", "NE"),
+    ("BAHIA", "DA", "SALVADOR", "BA", "NE"), ("CEARÁ", "DO", "FORTALEZA", "CE", "NE"),
+    ("MARANHÃO", "DO", "SÃO LUÍS", "MA", "NE"), ("PARAÍBA", "DA", "JOÃO PESSOA", "PB", "NE"),
+    ("PERNAMBUCO", "DE", "RECIFE", "PE", "NE"), ("PIAUÍ", "DO", "TERESINA", "PI", "NE"),
+    ("RIO GRANDE DO NORTE", "DO", "NATAL", "RN", "NE"), ("SERGIPE", "DE", "ARACAJU", "SE", "NE"),
+    ("GOIÁS", "DE", "GOIÂNIA", "GO", "CO"), ("MATO GROSSO", "DE", "CUIABÁ", "MT", "CO"),
+    ("MATO GROSSO DO SUL", "DE", "CAMPO GRANDE", "MS", "CO"),
+    ("ESPÍRITO SANTO", "DO", "VITÓRIA", "ES", "SE"), ("MINAS GERAIS", "DE", "BELO HORIZONTE", "MG", "SE"),
+    ("RIO DE JANEIRO", "DO", "RIO DE JANEIRO", "RJ", "SE"), ("SÃO PAULO", "DE", "SÃO PAULO", "SP", "SE"),
+    ("PARANÁ", "DO", "CURITIBA", "PR", "S"), ("RIO GRANDE DO SUL", "DO", "PORTO ALEGRE", "RS", "S"),
+    ("SANTA CATARINA", "DE", "FLORIANÓPOLIS", "SC", "S"),
+]
+NEAR = {"N": ["N", "CO"], "NE": ["NE"], "CO": ["CO", "N", "SE"], "SE": ["SE", "S", "CO"], "S": ["S", "SE"]}
+# codes that are easily mixed up
+SIGLA_PAR = {
+    "AC": ["AL", "AM", "AP"], "AP": ["AM", "AC", "PA"], "AM": ["AP", "MA", "AC"], "PA": ["PR", "PB", "PI"],
+    "RO": ["RR", "RN", "RS"], "RR": ["RO", "RN", "RS"], "TO": ["TC", "TT", "TS"], "AL": ["AC", "AG", "AS"],
+    "BA": ["BH", "BI", "BS"], "CE": ["CR", "CA", "SE"], "MA": ["MR", "MN", "AM"], "PB": ["PA", "PE", "PR"],
+    "PE": ["PN", "PB", "PR"], "PI": ["PU", "PA", "PE"], "RN": ["RG", "RS", "RO"], "SE": ["SG", "SP", "SC"],
+    "GO": ["GS", "GI", "GA"], "MT": ["MS", "MG", "MO"], "MS": ["MT", "MG", "MA"], "ES": ["EP", "ET", "SE"],
+    "MG": ["MS", "MT", "MA"], "RJ": ["RO", "RI", "JR"], "SP": ["SA", "PA", "SO"], "PR": ["PA", "PB", "PN"],
+    "RS": ["RG", "RN", "SC"], "SC": ["ST", "CA", "SA"],
+}
+# country, preposition+article, capital, three larger or better-known cities of the same country
+PAISES = [
+    ("AUSTRÁLIA", "DA", "CAMBERRA", ["SYDNEY", "MELBOURNE", "PERTH"]),
+    ("CANADÁ", "DO", "OTTAWA", ["TORONTO", "MONTREAL", "VANCOUVER"]),
+    ("ESTADOS UNIDOS", "DOS", "WASHINGTON", ["NOVA YORK", "CHICAGO", "LOS ANGELES"]),
+    ("TURQUIA", "DA", "ANCARA", ["ISTAMBUL", "ESMIRNA", "ANTÁLIA"]),
+    ("SUÍÇA", "DA", "BERNA", ["ZURIQUE", "GENEBRA", "BASILEIA"]),
+    ("MARROCOS", "DO", "RABAT", ["CASABLANCA", "MARRAKECH", "FEZ"]),
+    ("NIGÉRIA", "DA", "ABUJA", ["LAGOS", "KANO", "IBADAN"]),
+    ("ÍNDIA", "DA", "NOVA DÉLHI", ["MUMBAI", "CALCUTÁ", "BANGALORE"]),
+    ("CHINA", "DA", "PEQUIM", ["XANGAI", "HONG KONG", "CANTÃO"]),
+    ("NOVA ZELÂNDIA", "DA", "WELLINGTON", ["AUCKLAND", "CHRISTCHURCH", "QUEENSTOWN"]),
+    ("VIETNÃ", "DO", "HANÓI", ["HO CHI MINH", "DA NANG", "HUE"]),
+    ("PAQUISTÃO", "DO", "ISLAMABAD", ["KARACHI", "LAHORE", "PESHAWAR"]),
+    ("EGITO", "DO", "CAIRO", ["ALEXANDRIA", "LUXOR", "ASSUÃ"]),
+    ("ITÁLIA", "DA", "ROMA", ["MILÃO", "NÁPOLES", "TURIM"]),
+    ("ESPANHA", "DA", "MADRI", ["BARCELONA", "SEVILHA", "VALÊNCIA"]),
+    ("ALEMANHA", "DA", "BERLIM", ["MUNIQUE", "FRANKFURT", "HAMBURGO"]),
+    ("RÚSSIA", "DA", "MOSCOU", ["SÃO PETERSBURGO", "KAZAN", "NOVOSIBIRSK"]),
+    ("JAPÃO", "DO", "TÓQUIO", ["OSAKA", "KYOTO", "HIROSHIMA"]),
+    ("ARGENTINA", "DA", "BUENOS AIRES", ["CÓRDOBA", "ROSÁRIO", "MENDOZA"]),
+    ("CHILE", "DO", "SANTIAGO", ["VALPARAÍSO", "ANTOFAGASTA", "CONCEPCIÓN"]),
+    ("PERU", "DO", "LIMA", ["CUZCO", "AREQUIPA", "TRUJILLO"]),
+    ("COLÔMBIA", "DA", "BOGOTÁ", ["MEDELLÍN", "CALI", "CARTAGENA"]),
+    ("VENEZUELA", "DA", "CARACAS", ["MARACAIBO", "VALÊNCIA", "BARQUISIMETO"]),
+    ("EQUADOR", "DO", "QUITO", ["GUAIAQUIL", "CUENCA", "MANTA"]),
+    ("PARAGUAI", "DO", "ASSUNÇÃO", ["CIUDAD DEL ESTE", "ENCARNACIÓN", "CONCEPCIÓN"]),
+    ("URUGUAI", "DO", "MONTEVIDÉU", ["PUNTA DEL ESTE", "SALTO", "PAYSANDÚ"]),
+    ("MÉXICO", "DO", "CIDADE DO MÉXICO", ["GUADALAJARA", "MONTERREY", "CANCÚN"]),
+    ("CUBA", "DE", "HAVANA", ["SANTIAGO DE CUBA", "VARADERO", "CAMAGÜEY"]),
+    ("PORTUGAL", "DE", "LISBOA", ["PORTO", "COIMBRA", "BRAGA"]),
+    ("FRANÇA", "DA", "PARIS", ["LYON", "MARSELHA", "NICE"]),
+    ("REINO UNIDO", "DO", "LONDRES", ["MANCHESTER", "LIVERPOOL", "BIRMINGHAM"]),
+    ("IRLANDA", "DA", "DUBLIN", ["CORK", "GALWAY", "LIMERICK"]),
+    ("BÉLGICA", "DA", "BRUXELAS", ["ANTUÉRPIA", "BRUGES", "GANTE"]),
+    ("GRÉCIA", "DA", "ATENAS", ["TESSALÔNICA", "PATRAS", "HERAKLION"]),
+    ("SUÉCIA", "DA", "ESTOCOLMO", ["GOTEMBURGO", "MALMÖ", "UPPSALA"]),
+    ("NORUEGA", "DA", "OSLO", ["BERGEN", "TRONDHEIM", "STAVANGER"]),
+    ("DINAMARCA", "DA", "COPENHAGUE", ["AARHUS", "ODENSE", "AALBORG"]),
+    ("FINLÂNDIA", "DA", "HELSINQUE", ["TAMPERE", "TURKU", "OULU"]),
+    ("POLÔNIA", "DA", "VARSÓVIA", ["CRACÓVIA", "GDANSK", "POZNAN"]),
+    ("ÁUSTRIA", "DA", "VIENA", ["SALZBURGO", "INNSBRUCK", "GRAZ"]),
+    ("HUNGRIA", "DA", "BUDAPESTE", ["DEBRECEN", "SZEGED", "PÉCS"]),
+    ("REPÚBLICA TCHECA", "DA", "PRAGA", ["BRNO", "OSTRAVA", "PLZEN"]),
+    ("ARÁBIA SAUDITA", "DA", "RIAD", ["JIDÁ", "MECA", "MEDINA"]),
+    ("IRÃ", "DO", "TEERÃ", ["ISFAHAN", "SHIRAZ", "TABRIZ"]),
+    ("IRAQUE", "DO", "BAGDÁ", ["BASSORÁ", "MOSSUL", "ERBIL"]),
+    ("COREIA DO SUL", "DA", "SEUL", ["BUSAN", "INCHEON", "DAEGU"]),
+    ("TAILÂNDIA", "DA", "BANGCOC", ["CHIANG MAI", "PHUKET", "PATTAYA"]),
+    ("ANGOLA", "DE", "LUANDA", ["BENGUELA", "HUAMBO", "LOBITO"]),
+    ("MOÇAMBIQUE", "DE", "MAPUTO", ["BEIRA", "NAMPULA", "QUELIMANE"]),
+    ("CABO VERDE", "DE", "PRAIA", ["MINDELO", "SANTA MARIA", "ASSOMADA"]),
+    ("QUÊNIA", "DO", "NAIRÓBI", ["MOMBAÇA", "KISUMU", "NAKURU"]),
+    ("GANA", "DE", "ACRA", ["KUMASI", "TAMALE", "TAKORADI"]),
+    ("ARGÉLIA", "DA", "ARGEL", ["ORÃ", "CONSTANTINA", "ANNABA"]),
+    ("ISLÂNDIA", "DA", "REYKJAVÍK", ["AKUREYRI", "KEFLAVÍK", "HÚSAVÍK"]),
+    ("JAMAICA", "DA", "KINGSTON", ["MONTEGO BAY", "OCHO RÍOS", "NEGRIL"]),
+]
+
+CONTINENTE = {
+    "AMÉRICA": ["CANADÁ", "ESTADOS UNIDOS", "ARGENTINA", "CHILE", "PERU", "COLÔMBIA", "VENEZUELA",
+                "EQUADOR", "PARAGUAI", "URUGUAI", "MÉXICO", "CUBA", "JAMAICA"],
+    "EUROPA": ["SUÍÇA", "ITÁLIA", "ESPANHA", "ALEMANHA", "RÚSSIA", "PORTUGAL", "FRANÇA", "REINO UNIDO",
+               "IRLANDA", "BÉLGICA", "GRÉCIA", "SUÉCIA", "NORUEGA", "DINAMARCA", "FINLÂNDIA", "POLÔNIA",
+               "ÁUSTRIA", "HUNGRIA", "REPÚBLICA TCHECA", "ISLÂNDIA"],
+    "ÁSIA": ["TURQUIA", "ÍNDIA", "CHINA", "VIETNÃ", "PAQUISTÃO", "JAPÃO", "ARÁBIA SAUDITA", "IRÃ",
+             "IRAQUE", "COREIA DO SUL", "TAILÂNDIA"],
+    "ÁFRICA": ["MARROCOS", "NIGÉRIA", "EGITO", "ANGOLA", "MOÇAMBIQUE", "CABO VERDE", "QUÊNIA", "GANA",
+               "ARGÉLIA"],
+    "OCEANIA": ["AUSTRÁLIA", "NOVA ZELÂNDIA"],
+}
+
+Q_CAP_ESTADO = ["QUAL É A CAPITAL {p} {s}?", "A CAPITAL {p} {s} É:", "QUAL CIDADE É A CAPITAL {p} {s}?"]
+Q_ESTADO_CAP = ["{c} É A CAPITAL DE QUAL ESTADO?", "A CIDADE DE {c} É CAPITAL DE QUAL ESTADO BRASILEIRO?"]
+Q_SIGLA = ["QUAL É A SIGLA DO ESTADO {p} {s}?", "NOS ENDEREÇOS, O ESTADO {p} {s} É INDICADO PELA SIGLA:"]
+Q_SIGLA_INV = ["A SIGLA {g} INDICA QUAL ESTADO BRASILEIRO?", "QUAL ESTADO BRASILEIRO TEM A SIGLA {g}?"]
+Q_CAP_PAIS = ["QUAL É A CAPITAL {p} {s}?", "A CAPITAL {p} {s} É:", "QUAL CIDADE É A CAPITAL {p} {s}?",
+              "QUAL DESTAS CIDADES É A CAPITAL {p} {s}?"]
+Q_PAIS_CAP = ["{c} É A CAPITAL DE QUAL PAÍS?", "A CIDADE DE {c} É A CAPITAL DE QUAL PAÍS?"]
+
+
+def main():
+    rng = random.Random(20240602)
+    out = []
+    caps = {e[0]: e for e in ESTADOS}
+    for i, (s, p, c, g, r) in enumerate(ESTADOS):
+        if s not in ("RIO DE JANEIRO", "SÃO PAULO"):
+            pool = [e[2] for e in ESTADOS if e[4] in NEAR[r] and e[2] != c and e[0] not in ("RIO DE JANEIRO", "SÃO PAULO")]
+            out.append([Q_CAP_ESTADO[i % 3].format(p=p, s=s), c] + rng.sample(pool, 3))
+        if i % 2 == 1 and c != s:
+            pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
+            out.append([Q_ESTADO_CAP[i % 4 // 2].format(c=c), s] + rng.sample(pool, 3))
+        out.append([Q_SIGLA[i % 2].format(p=p, s=s), g] + SIGLA_PAR[g])
+        if i % 3 == 0:
+            wrong = [caps_e[0] for caps_e in ESTADOS if caps_e[3] in SIGLA_PAR[g]]
+            pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
+            while len(wrong) < 3:
+                w = rng.choice(pool)
+                if w not in wrong:
+                    wrong.append(w)
+            out.append([Q_SIGLA_INV[i % 2].format(g="'" + g + "'"), s] + wrong[:3])
+    for i, (s, p, c, near) in enumerate(PAISES):
+        out.append([Q_CAP_PAIS[i % 4].format(p=p, s=s), c] + near)
+        if i % 3 == 2 and s not in c:
+            cont = [k for k, v in CONTINENTE.items() if s in v][0]
+            others = [x for x in CONTINENTE[cont] if x != s]
+            if len(others) < 3:
+                others += CONTINENTE["ÁSIA"]
+            out.append([Q_PAIS_CAP[i % 2].format(c=c), s] + rng.sample(others, 3))
+    for rec in out:
+        print("|".join(rec))
+
+
+if __name__ == "__main__":
+    main()
