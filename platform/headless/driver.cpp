@@ -516,7 +516,9 @@ bool Driver::command(const std::vector<std::string>& w, const std::string& line,
             if (got) v = std::string(*got);
             json found = v ? json(*v) : json();
             bool ok = false;
-            if (v && want.is_number()) {
+            if (want.is_null()) {
+                ok = !v;  // null: the key is absent
+            } else if (v && want.is_number()) {
                 double d;
                 ok = parseNum(*v, d) && d == want.get<double>();
             } else {

@@ -11,6 +11,10 @@ struct SplitCase {
     std::vector<std::string> want;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << '"' << c.str << "\" by \"" << c.token << (c.ignore ? "\" ignoring empty" : "\"");
+}
+
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, Pieces) {

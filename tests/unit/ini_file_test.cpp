@@ -1,0 +1,308 @@
+// IniFile: exact round trips, the text form, numbers, and forgiving parsing of damaged text.
+#include "platform/services/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace qt {
+namespace {
+
+using namespace std::string_literals;
+
+// Serialises and parses back; the copy must be clean and equal to the original.
+void expectRoundTrip(const IniFile& original, IniFile& copy) {
+    const std::string text = original.serialize();
+    EXPECT_TRUE(copy.parse(text)) << "written text reads as damaged:\n" << text;
+    EXPECT_TRUE(copy == original) << text;
+}
+
+struct Awkward {
+    const char* label;
+    std::string text;
+};
+
+const std::vector<Awkward>& awkwardTexts() {
+    static const std::vector<Awkward> cases = {
+        {"empty", ""},
+        {"one blank", " "},
+        {"blanks at both ends", "  ANA  "},
+        {"runs of blanks", "A   B \t C"},
+        {"semicolon comment look", "; not a comment"},
+        {"semicolon inside", "a;b ; c"},
+        {"hash comment look", "# not a comment"},
+        {"hash inside", "nº #3"},
+        {"equals", "k=v=w"},
+        {"equals only", "="},
+        {"header look", "[Settings]"},
+        {"brackets", "]["},
+        {"line feed", "two\nlines"},
+        {"line feed at the ends", "\nx\n"},
+        {"carriage return", "a\rb"},
+        {"carriage return at the end", "x\r"},
+        {"crlf", "a\r\nb"},
+        {"backslash", "C:\\jogo\\save"},
+        {"backslash at the end", "x\\"},
+        {"escape look-alike", "\\n is not a line feed"},
+        {"double backslash", "\\\\"},
+        {"hex escape look-alike", "\\x41"},
+        {"accents", "QUAL É A CAPITAL DO CEARÁ?|FORTALEZA|NATAL|RECIFE|SÃO LUÍS|1|G"},
+        {"outside the BMP", "\xF0\x9F\x98\x80 \xF0\x9D\x84\x9E"},
+        {"NUL inside", "a\0b"s},
+        {"only NUL", "\0"s},
+        {"invalid UTF-8", "\xFF\xFE ok \xC3"},
+        {"overlong UTF-8", "\xC0\xAF"},
+        {"tab", "\tx\t"},
+        {"quotes", "\"quoted\" 'single'"},
+        {"long", std::string(5000, 'A') + "|" + std::string(3000, ' ')},
+    };
+    return cases;
+}
+
+TEST(IniFile, ValuesReadBackExactly) {
+    IniFile ini;
+    for (std::size_t i = 0; i < awkwardTexts().size(); ++i)
+        ini.set("S", "k" + std::to_string(i), awkwardTexts()[i].text);
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+    for (std::size_t i = 0; i < awkwardTexts().size(); ++i) {
+        auto v = copy.get("S", "k" + std::to_string(i));
+        ASSERT_TRUE(v) << awkwardTexts()[i].label;
+        EXPECT_EQ(*v, awkwardTexts()[i].text) << awkwardTexts()[i].label;
+    }
+}
+
+TEST(IniFile, KeysAndSectionNamesReadBackExactly) {
+    // Every awkward text as a key of one section and as a section name; keys never hold "=" in
+    // the game, but one that does still survives.
+    IniFile ini;
+    for (std::size_t i = 0; i < awkwardTexts().size(); ++i) {
+        ini.set("keys", awkwardTexts()[i].text, std::to_string(i));
+        ini.set(awkwardTexts()[i].text, "k", std::to_string(i));
+    }
+    ini.set("keys", "[Settings", "bracket key");
+    ini.set("keys", "[x]", "bracketed key");
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+    for (std::size_t i = 0; i < awkwardTexts().size(); ++i) {
+        const std::string& t = awkwardTexts()[i].text;
+        EXPECT_EQ(copy.get("keys", t).value_or("<missing>"), std::to_string(i)) << awkwardTexts()[i].label;
+        EXPECT_TRUE(copy.hasSection(t)) << awkwardTexts()[i].label;
+        EXPECT_EQ(copy.get(t, "k").value_or("<missing>"), std::to_string(i)) << awkwardTexts()[i].label;
+    }
+    EXPECT_EQ(copy.get("keys", "[Settings").value_or(""), "bracket key");
+    EXPECT_EQ(copy.get("keys", "[x]").value_or(""), "bracketed key");
+}
+
+TEST(IniFile, WritesOneKeyEqualsValueLineUnderItsHeader) {
+    IniFile ini;
+    ini.set("Settings", "1", "A|B|C|D|E|2|V");
+    ini.set("Settings", "2", " x ");
+    ini.set("Niveis", "n1", "1");
+    EXPECT_EQ(ini.serialize(), "[Settings]\n1=A|B|C|D|E|2|V\n2= x \n[Niveis]\nn1=1\n");
+    ini.set("Settings", "2", "a\nb\\c");
+    EXPECT_EQ(ini.serialize(), "[Settings]\n1=A|B|C|D|E|2|V\n2=a\\nb\\\\c\n[Niveis]\nn1=1\n");
+}
+
+TEST(IniFile, ReadsHandWrittenText) {
+    IniFile ini;
+    EXPECT_TRUE(ini.parse("\xEF\xBB\xBF; a comment\n# another\n\ntop=level\n[Settings]\r\n"
+                          "k= v ;not a comment # either\r\n"
+                          "eq=a=b\n"
+                          "empty=\n"
+                          "=no key\n"
+                          "esc=line\\nbreak\\\\\n"
+                          "   \n"
+                          "[Niveis]\n"
+                          "n1=1\n"));
+    EXPECT_EQ(ini.get("", "top").value_or("?"), "level");
+    EXPECT_EQ(ini.get("Settings", "k").value_or("?"), " v ;not a comment # either");
+    EXPECT_EQ(ini.get("Settings", "eq").value_or("?"), "a=b");
+    EXPECT_EQ(ini.get("Settings", "empty").value_or("?"), "");
+    EXPECT_EQ(ini.get("Settings", "").value_or("?"), "no key");
+    EXPECT_EQ(ini.get("Settings", "esc").value_or("?"), "line\nbreak\\");
+    EXPECT_EQ(ini.get("Niveis", "n1").value_or("?"), "1");
+    EXPECT_FALSE(ini.get("Settings", "n1"));
+    EXPECT_FALSE(ini.get("Settings", "; a comment"));
+    EXPECT_FALSE(ini.hasSection("Other"));
+    EXPECT_EQ(ini.keyCount(), 7u);
+}
+
+TEST(IniFile, LaterKeysReplaceEarlierAndSectionsMerge) {
+    IniFile ini;
+    EXPECT_TRUE(ini.parse("[S]\na=1\n[T]\nb=2\n[S]\na=3\nc=4\n"));
+    EXPECT_EQ(ini.get("S", "a").value_or("?"), "3");
+    EXPECT_EQ(ini.get("S", "c").value_or("?"), "4");
+    EXPECT_EQ(ini.get("T", "b").value_or("?"), "2");
+    EXPECT_EQ(ini.sectionCount(), 2u);
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+}
+
+TEST(IniFile, SetTellsWhetherAnythingChanged) {
+    IniFile ini;
+    EXPECT_TRUE(ini.set("S", "k", "v"));
+    EXPECT_FALSE(ini.set("S", "k", "v"));
+    EXPECT_TRUE(ini.set("S", "k", "w"));
+    EXPECT_TRUE(ini.set("S", "k", ""));
+    EXPECT_FALSE(ini.set("S", "k", ""));
+    EXPECT_TRUE(ini.setNumber("S", "n", 5));
+    EXPECT_FALSE(ini.set("S", "n", "5"));
+}
+
+TEST(IniFile, NumbersReadBackAsTheSameDouble) {
+    const double cases[] = {0,
+                            1,
+                            -1,
+                            42,
+                            1000000,
+                            123456789012345.0,
+                            1e15,
+                            -9007199254740993.0,
+                            0.1,
+                            1.0 / 3,
+                            -2.5e-300,
+                            1e300,
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::lowest(),
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::epsilon(),
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity()};
+    IniFile ini;
+    for (std::size_t i = 0; i < std::size(cases); ++i) ini.setNumber("N", std::to_string(i), cases[i]);
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        auto d = copy.getNumber("N", std::to_string(i));
+        ASSERT_TRUE(d) << cases[i];
+        EXPECT_EQ(*d, cases[i]) << copy.get("N", std::to_string(i)).value_or("");
+    }
+    ini.setNumber("N", "whole", 1500);
+    ini.setNumber("N", "negative", -3);
+    EXPECT_EQ(ini.get("N", "whole").value_or(""), "1500");
+    EXPECT_EQ(ini.get("N", "negative").value_or(""), "-3");
+}
+
+TEST(IniFile, TextThatIsNotWhollyANumberGivesNoNumber) {
+    IniFile ini;
+    ini.parse("[N]\ngood=12.5\nword=abc\nempty=\ntail=12abc\nlead= 12\ntrail=12 \ncomma=1,5\n");
+    EXPECT_EQ(ini.getNumber("N", "good").value_or(-1), 12.5);
+    for (const char* key : {"word", "empty", "tail", "lead", "trail", "comma", "absent"})
+        EXPECT_FALSE(ini.getNumber("N", key)) << key;
+}
+
+struct Damaged {
+    const char* label;
+    std::string text;
+    std::vector<std::tuple<std::string, std::string, std::string>> kept;  // section, key, value
+    std::vector<std::pair<std::string, std::string>> gone;
+};
+
+std::string garbage(std::size_t n, std::uint32_t seed) {
+    std::string s(n, '\0');
+    for (auto& c : s) {
+        seed = seed * 1664525u + 1013904223u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return s;
+}
+
+TEST(IniFile, DamagedTextKeepsWhatParsesAndSaysSo) {
+    const std::vector<Damaged> cases = {
+        {"line without equals", "[S]\na=1\nnonsense\nb=2\n", {{"S", "a", "1"}, {"S", "b", "2"}}, {}},
+        {"invalid UTF-8 line",
+         "[S]\na=1\nb=\xFF\xFEzz\nc=3\n",
+         {{"S", "a", "1"}, {"S", "c", "3"}},
+         {{"S", "b"}}},
+        {"cut UTF-8 sequence", "[S]\nb=CEAR\xC3\nc=3\n", {{"S", "c", "3"}}, {{"S", "b"}}},
+        {"NUL bytes in a line", "[S]\na=1\nb=x\0y\nc=3\n"s, {{"S", "a", "1"}, {"S", "c", "3"}}, {{"S", "b"}}},
+        {"zero-filled tail", "[S]\na=1\n"s + std::string(4096, '\0'), {{"S", "a", "1"}}, {}},
+        {"cut in the last line", "[S]\na=1\nb=tru", {{"S", "a", "1"}, {"S", "b", "tru"}}, {}},
+        {"cut in a header", "[S]\na=1\n[Ni", {{"S", "a", "1"}}, {}},
+        {"unreadable header hides its keys",
+         "[S]\na=1\n[\xFF]\nb=2\n[T]\nc=3\n",
+         {{"S", "a", "1"}, {"T", "c", "3"}},
+         {{"S", "b"}}},
+        {"unknown escape kept as written", "[S]\na=x\\q\\\nb=2\n", {{"S", "a", "x\\q\\"}, {"S", "b", "2"}}, {}},
+        {"cut hex escape", "[S]\na=\\x4\n", {{"S", "a", "\\x4"}}, {}},
+        {"binary garbage between good lines",
+         "[S]\na=1\n" + garbage(8192, 7) + "\n[S]\nz=9\n",
+         {{"S", "a", "1"}, {"S", "z", "9"}},
+         {}},
+        {"lone bracket", "[\n[S]\na=1\n", {{"S", "a", "1"}}, {}},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        EXPECT_FALSE(ini.parse(c.text)) << c.label;
+        for (const auto& [s, k, v] : c.kept) {
+            auto got = ini.get(s, k);
+            EXPECT_TRUE(got) << c.label << ": [" << s << "] " << k;
+            if (got) {
+                EXPECT_EQ(*got, v) << c.label;
+            }
+        }
+        for (const auto& [s, k] : c.gone) EXPECT_FALSE(ini.get(s, k)) << c.label << ": " << k;
+        // What was kept is written cleanly and reads back the same.
+        IniFile copy;
+        EXPECT_TRUE(copy.parse(ini.serialize())) << c.label;
+        EXPECT_TRUE(copy == ini) << c.label;
+    }
+}
+
+TEST(IniFile, CleanTextIsNotReportedAsDamaged) {
+    for (const char* text : {"", "\n\n", "[S]\n", "; only a comment\n", "[S]\r\na=1\r\n", "k=v\n"}) {
+        IniFile ini;
+        EXPECT_TRUE(ini.parse(text)) << text;
+    }
+}
+
+TEST(IniFile, RandomBytesNeverBreakTheParser) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        std::string text = garbage(64 + seed * 13, seed);
+        // Sprinkle line breaks and syntax so lines get past the first checks.
+        for (std::size_t i = 0; i < text.size(); i += 7) text[i] = "\n=[];#\\"[i % 7];
+        IniFile ini;
+        ini.parse(text);
+        IniFile copy;
+        EXPECT_TRUE(copy.parse(ini.serialize())) << seed;
+        EXPECT_TRUE(copy == ini) << seed;
+    }
+}
+
+TEST(IniFile, ManyRewritesOfOneKeyKeepEveryValueIntact) {
+    IniFile ini;
+    ini.parse("[S]\nparsed=from text\n");
+    for (int k = 0; k < 200; ++k) ini.set("S", "other" + std::to_string(k), std::string(50, 'a' + k % 26));
+    std::string last;
+    for (int i = 0; i < 40000; ++i) {
+        last = std::to_string(i) + std::string(100, 'x');
+        ini.set("S", "hot", last);
+    }
+    EXPECT_EQ(ini.get("S", "hot").value_or(""), last);
+    EXPECT_EQ(ini.get("S", "parsed").value_or(""), "from text");
+    for (int k = 0; k < 200; ++k)
+        EXPECT_EQ(ini.get("S", "other" + std::to_string(k)).value_or(""), std::string(50, 'a' + k % 26));
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+}
+
+TEST(IniFile, LargeFileParsesToWhatWasWritten) {
+    IniFile ini;
+    for (int k = 1; k <= 10209; ++k)
+        ini.set("Settings", std::to_string(k), "PERGUNTA " + std::to_string(k * 7) + "?|SÃO|É|À|Ç|" +
+                                                    std::to_string(k % 4 + 1) + "|V");
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+    EXPECT_EQ(copy.keyCount(), 10209u);
+    EXPECT_EQ(copy.get("Settings", "6003").value_or(""), "PERGUNTA 42021?|SÃO|É|À|Ç|4|V");
+}
+
+}  // namespace
+}  // namespace qt
