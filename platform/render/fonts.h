@@ -18,8 +18,8 @@ inline const std::vector<FontSpec>& fontSpecs() {
     static const std::vector<FontSpec> specs = {
         {"font_grande", "DejaVu Sans", "Bold", 30},
         {"font_tempo", "DejaVu Sans Condensed", "Condensed Bold", 22},
-        {"font_pergunta", "DejaVu Sans Condensed", "Condensed Bold", 19},
-        {"font_alternativa", "DejaVu Sans Condensed", "Condensed Bold", 18},
+        {"font_pergunta", "DejaVu Sans Condensed", "Condensed Bold", 21},
+        {"font_alternativa", "DejaVu Sans Condensed", "Condensed Bold", 20},
         {"font_coin", "DejaVu Sans", "Bold", 24},
         {"font_coin_grande", "DejaVu Sans", "Bold", 34},
         // The runtime's own: dialogs and overlay views.
