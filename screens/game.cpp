@@ -1,21 +1,51 @@
 #include "screens/game.h"
 
 #include "bank/cria_jogo.h"
+#include "round/answer_box.h"
+#include "round/global_state.h"
+#include "round/round_screens.h"
+#include "screens/game_over.h"
 #include "screens/menu.h"
 
 namespace qt {
 
-template <class T>
-static Runtime::Factory make() {
-    return [] { return std::make_unique<T>(); };
-}
-
 void installGame(Runtime& rt) {
-    rt.registerKind("cria_jogo", make<CriaJogo>());
+    rt.registerKind("cria_jogo", [] { return std::make_unique<CriaJogo>(); });
     rt.registerScreen(kFirstScreen, {{"cria_jogo", 0, 0}});
+    installRound(rt);
+
+    rt.registerKind("game_over", [] { return std::make_unique<GameOver>(); });
+    rt.registerKind("btn_menu", [] { return std::make_unique<BtnMenu>(); });
+    registerPicture(rt, "continuar_respondendo_texto", "spr_continuar_respondendo_texto", 0);
+    registerPicture(rt, "fundo_game_over", "spr_fundo_game_over", 100);
+    rt.registerScreen("game_over", {{"fundo_game_over", 0, 0}, {"game_over", 0, 0}, {"btn_menu", 30, 400}});
+
     installMenu(rt);
 }
 
-std::map<std::string, std::function<Instance*()>> tapTargets(Runtime&) { return {}; }
+std::map<std::string, std::function<Instance*()>> tapTargets(Runtime& rt) {
+    auto right = [&rt]() -> std::string {
+        auto* st = static_cast<GlobalState*>(rt.state());
+        return st && st->gLista.size() > 5 ? st->gLista[5] : std::string();
+    };
+    return {
+        {"right-answer",
+         [&rt, right]() -> Instance* {
+             std::string r = right();
+             for (int n = 1; n <= 4; ++n)
+                 if (r == std::to_string(n)) return rt.find(answerBoxKind(n));
+             return nullptr;
+         }},
+        {"wrong-answer",
+         [&rt, right]() -> Instance* {
+             std::string r = right();
+             for (int n = 1; n <= 4; ++n) {
+                 Instance* b = rt.find(answerBoxKind(n));
+                 if (b && b->visible && r != std::to_string(n)) return b;
+             }
+             return nullptr;
+         }},
+    };
+}
 
 }  // namespace qt

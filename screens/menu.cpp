@@ -31,7 +31,8 @@ void installMenu(Runtime& rt) {
     rt.registerKind("menu_fundo", [] { return std::make_unique<MenuFundo>(); });
     rt.registerKind("jogar", [] { return std::make_unique<Jogar>(); });
     rt.registerKind("sair", [] { return std::make_unique<Sair>(); });
-    rt.registerScreen("menu", {{"menu_fundo", 0, 0}, {"jogar", 300, 200}, {"sair", 300, 330}});
+    // The new-game reset runs at every entry of the menu, before any mode choice.
+    rt.registerScreen("menu", {{"menu_fundo", 0, 0}, {"inicia", 0, 0}, {"jogar", 300, 200}, {"sair", 300, 330}});
 }
 
 }  // namespace qt

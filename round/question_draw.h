@@ -1,0 +1,22 @@
+#pragma once
+// The question draw: a random record of a chosen theme that was not asked in this game.
+#include <string>
+
+#include "platform/services/services.h"
+#include "round/global_state.h"
+
+namespace qt {
+
+inline constexpr long long kLastKey = 10209;
+// Misses in a row after which every key is looked at once, so a used-up theme ends the draw.
+inline constexpr int kMissesBeforeScan = 64;
+
+// Fills gLista with the record drawn, appends its key to listaPerguntasFeitas and leaves the
+// record's text in `pergunta`. False when no eligible record is left (nothing changes then).
+bool drawQuestion(GlobalState& g, IniStore& ini, Random& random, std::string& pergunta);
+
+// The answer boxes that a picked card hides, by the card's value (1 to 3) and the right
+// alternative (1 to 4); empty for anything else.
+std::vector<int> boxesHiddenByCard(int card, int right);
+
+}  // namespace qt

@@ -1,0 +1,79 @@
+#include "screens/game_over.h"
+
+#include "bank/save_file.h"
+#include "platform/runtime/runtime.h"
+#include "round/achievements.h"
+#include "round/global_state.h"
+#include "round/prize_ladder.h"
+
+namespace qt {
+
+std::string levelKey(const std::string& modo) {
+    if (modo == "iniciante") return "1";
+    if (modo == "intermediario") return "2";
+    if (modo == "avancado") return "3";
+    if (modo == "mestre") return "4";
+    if (modo == "rei") return "5";
+    return "";
+}
+
+void GameOver::create() {
+    auto& g = state(*this);
+    auto& s = sv();
+    s.ads->interstitialLoad();
+    arm(kAdTimer, 75);
+    std::string prize = g.gPremioFinal.text();
+    if (g.gRodada == 16 && prize == kZeroReais) unlock(s, "conquistaPerdeuUltima");
+    if (prize == kMilhao) {
+        s.audio->stopAll();
+        s.audio->play("sound_ganhou", 20);
+        std::string level = levelKey(g.gModo);
+        if (level.empty()) {
+            if (g.gModo == "classico") {
+                unlock(s, "conquistaMilhao");
+                if (g.gLoboSolitario == 1) unlock(s, "conquistaLoboSolitario");
+                if (g.gTemas.size() == 8) {
+                    unlock(s, "conquistaTodosTemas");
+                } else if (g.gTemas.size() == 1) {
+                    static const char* order[] = {"e", "m", "g", "h", "p", "c", "i", "v"};
+                    for (const char* t : order)
+                        if (g.gTemas[0] == t) unlock(s, std::string("conquistaTema") + static_cast<char>(t[0] - 32));
+                }
+            }
+            rt().create("btn_continuar_respondendo", 280, 290);
+            rt().create("continuar_respondendo_texto", 280, 250);
+        } else {
+            if (s.gameServices->signInStatus() == 1) unlock(s, "conquistaNivel" + level);
+            else arm(kLevelMessage, 5);
+            markLevelWon(*s.ini, level);
+        }
+    } else {
+        // A game lost or stopped may go on, for 20 coins, with a new question of the same round.
+        rt().create("continuar_20", 250, 290);
+        rt().create("box_tv", 520, 290);
+    }
+}
+
+void GameOver::timer(int i) {
+    if (i == kAdTimer) sv().ads->interstitialShow();
+    if (i == kLevelMessage) sv().dialogs->message(state(*this).gModo == "rei" ? kReiDoneText : kLevelDoneText);
+}
+
+void GameOver::draw() {
+    auto& g = state(*this);
+    rt().setFont("font_coin_grande");
+    rt().setColor({255, 214, 64});
+    rt().drawText(690, 28, formatNumber(g.coins));
+    rt().setFont("font_grande");
+    rt().setColor({255, 255, 255});
+    rt().drawText(60, 160, "Você ganhou: " + g.gPremioFinal.text());
+}
+
+void BtnMenu::tap() {
+    auto& g = state(*this);
+    if (rt().screen() == "game_over" && g.gPremioFinal.text() == kMilhao && g.gModo == "classico")
+        unlock(sv(), "conquistaVoltaMilionaria");
+    rt().gotoScreen("menu");
+}
+
+}  // namespace qt
