@@ -41,7 +41,8 @@ bool fromJson(const json& j, Value& out) {
 }
 
 bool sameJson(const json& a, const json& b) {
-    if (a.is_number() && b.is_number()) return a.get<double>() == b.get<double>();
+    // Numbers agree to within rounding: sums of steps like 0.09 land a hair off.
+    if (a.is_number() && b.is_number()) return std::fabs(a.get<double>() - b.get<double>()) < 1e-9;
     if (a.is_array() && b.is_array()) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
