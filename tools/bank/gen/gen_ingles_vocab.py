@@ -266,7 +266,10 @@ def main():
         h = rng.choice(far(g))
         right = rng.choice([m for m in groups[h][2] if m not in used] or groups[h][2])
         used.update(wrong + [right])
-        lines.append(record(rng, odd[n % len(odd)].format(pt=pt), right, wrong))
+        q = odd[n % len(odd)].format(pt=pt)
+        if any(line.startswith(q + "|") for line in lines):
+            q = "QUAL DESTAS PALAVRAS INGLESAS NÃO DESIGNA {pt}?".format(pt=pt)
+        lines.append(record(rng, q, right, wrong))
         n += 1
 
     # Opposites (in English).
