@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Unit and time conversions, fractions of time: writes Matemática records to stdout.
+
+Every answer is computed here; distractors are near values and the usual slips
+(a factor of 10 too many or too few, dividing time by 100 instead of 60).
+"""
+import random
+from decimal import Decimal
+from fractions import Fraction
+
+
+def num(x):
+    """Brazilian notation: comma for decimals, dots for thousands from 1.000 up."""
+    d = Decimal(str(x)).normalize()
+    if d == d.to_integral():
+        n = int(d)
+        return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
+    s = format(d, "f")
+    whole, frac = s.split(".")
+    w = int(whole)
+    wtxt = f"{w:,}".replace(",", ".") if abs(w) >= 1000 else whole
+    return f"{wtxt},{frac}"
+
+
+def record(q, right, wrong):
+    alts = [right]
+    for w in wrong:
+        if w not in alts and len(alts) < 4:
+            alts.append(w)
+    assert len(alts) == 4, (q, alts)
+    RNG.shuffle(alts)
+    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
+
+
+RNG = random.Random(31415)
+
+# value, unit symbol, unit asked (plural name), factor from the given unit to the one asked
+UNITS = [
+    ("3,5", "km", "METROS", 1000), ("12", "km", "METROS", 1000), ("0,8", "km", "METROS", 1000),
+    ("2,4", "m", "CENTÍMETROS", 100), ("7", "m", "CENTÍMETROS", 100), ("1,05", "m", "CENTÍMETROS", 100),
+    ("45", "cm", "MILÍMETROS", 10), ("6,3", "cm", "MILÍMETROS", 10),
+    ("4.500", "m", "QUILÔMETROS", Fraction(1, 1000)), ("750", "m", "QUILÔMETROS", Fraction(1, 1000)),
+    ("380", "cm", "METROS", Fraction(1, 100)), ("95", "mm", "CENTÍMETROS", Fraction(1, 10)),
+    ("2,5", "kg", "GRAMAS", 1000), ("0,35", "kg", "GRAMAS", 1000), ("4", "kg", "GRAMAS", 1000),
+    ("1.500", "g", "QUILOGRAMAS", Fraction(1, 1000)), ("250", "g", "QUILOGRAMAS", Fraction(1, 1000)),
+    ("3", "t", "QUILOGRAMAS", 1000), ("1,2", "t", "QUILOGRAMAS", 1000),
+    ("1,5", "L", "MILILITROS", 1000), ("0,25", "L", "MILILITROS", 1000), ("2", "L", "MILILITROS", 1000),
+    ("600", "mL", "LITROS", Fraction(1, 1000)), ("3.500", "mL", "LITROS", Fraction(1, 1000)),
+    ("1", "m²", "CENTÍMETROS QUADRADOS", 10000), ("3", "m²", "CENTÍMETROS QUADRADOS", 10000),
+    ("2", "km²", "METROS QUADRADOS", 1000000),
+    ("5", "HECTARES", "METROS QUADRADOS", 10000),
+    ("2", "m³", "LITROS", 1000), ("4,5", "m³", "LITROS", 1000),
+    ("8", "dm³", "LITROS", 1),
+]
+FORMS = [
+    "QUANTOS {T} HÁ EM {V} {U}?",
+    "A QUANTOS {T} EQUIVALE A MEDIDA DE {V} {U}?",
+    "EXPRESSANDO {V} {U} EM {T}, QUE NÚMERO SE OBTÉM?",
+    "QUANTOS {T} CORRESPONDEM A UMA MEDIDA DE {V} {U}?",
+    "CONVERTENDO {V} {U} EM {T}, OBTÉM-SE:",
+]
+
+
+def unit_items():
+    out = []
+    for i, (v, u, t, f) in enumerate(UNITS):
+        value = Fraction(Decimal(v.replace(".", "").replace(",", ".")))
+        ans = value * f
+        def show(x):
+            return num(Decimal(x.numerator) / Decimal(x.denominator))
+        wrong = [show(ans * 10), show(ans / 10), show(ans * 100), show(ans / 100)]
+        if u in ("m²", "km²", "HECTARES"):
+            wrong = [show(ans / 100), show(ans * 10), show(ans / 10)]
+        if u == "dm³":
+            wrong = [show(ans * 1000), show(ans * 10), show(ans * 100)]
+        q = FORMS[i % len(FORMS)].format(T=t, V=v, U=u)
+        out.append(record(q, show(ans), wrong))
+    return out
+
+
+def hm(total_min):
+    h, m = divmod(total_min, 60)
+    if h and m:
+        return f"{h} h {m} min"
+    return f"{h} h" if h else f"{m} min"
+
+
+def time_items():
+    out = []
+    # hours (as words) to minutes
+    for text, minutes in [("2 HORAS E MEIA", 150), ("3 HORAS E 15 MINUTOS", 195),
+                          ("1 HORA E 45 MINUTOS", 105), ("4 HORAS", 240), ("6 HORAS E MEIA", 390)]:
+        q = f"QUANTOS MINUTOS HÁ EM {text}?"
+        hours = minutes / 60
+        wrong = [num(int(hours) * 100 + minutes % 60), num(minutes - 30), num(minutes + 15), num(minutes + 30)]
+        out.append(record(q, num(minutes), wrong))
+    # minutes to hours and minutes
+    for minutes in (150, 135, 200, 85, 310):
+        q = f"{minutes} MINUTOS CORRESPONDEM A QUANTO TEMPO EM HORAS E MINUTOS?"
+        slip = hm((minutes // 100) * 60 + minutes % 100)
+        wrong = [slip, hm(minutes + 10), hm(minutes - 10), hm(minutes + 60)]
+        out.append(record(q, hm(minutes), wrong))
+    simple = [
+        ("QUANTOS SEGUNDOS TEM UMA HORA?", 3600, [360, 600, 6000]),
+        ("QUANTOS SEGUNDOS HÁ EM 7 MINUTOS?", 420, [700, 360, 480]),
+        ("QUANTOS SEGUNDOS HÁ EM 2 MINUTOS E 15 SEGUNDOS?", 135, [215, 125, 145]),
+        ("QUANTAS HORAS HÁ EM 3 DIAS?", 72, [36, 60, 84]),
+        ("QUANTAS HORAS TEM UMA SEMANA?", 168, [144, 140, 178]),
+        ("QUANTOS DIAS HÁ EM 9 SEMANAS?", 63, [54, 56, 72]),
+        ("QUANTOS MESES HÁ EM 4 ANOS E MEIO?", 54, [45, 48, 52]),
+        ("QUANTOS ANOS HÁ EM 3 SÉCULOS?", 300, [30, 3000, 150]),
+        ("QUANTAS DÉCADAS FORMAM UM SÉCULO?", 10, [100, 12, 20]),
+        ("QUANTOS ANOS HÁ EM UM MILÊNIO?", 1000, [100, 10000, 500]),
+        ("QUANTOS MINUTOS HÁ EM UM DIA INTEIRO?", 1440, [1240, 2400, 720]),
+        ("QUANTOS BIMESTRES TEM UM ANO?", 6, [2, 4, 3]),
+        ("QUANTOS TRIMESTRES TEM UM ANO?", 4, [3, 6, 2]),
+        ("QUANTOS DIAS TEM UM ANO BISSEXTO?", 366, [365, 364, 360]),
+        ("QUANTAS QUINZENAS HÁ EM 3 MESES, CONTANDO CADA MÊS COMO 30 DIAS?", 6, [3, 9, 5]),
+    ]
+    for q, r, w in simple:
+        out.append(record(q, num(r), [num(x) for x in w]))
+    return out
+
+
+def fraction_items():
+    out = []
+    items = [
+        ("QUANTOS MINUTOS SÃO 3/4 DE HORA?", 45, [30, 75, 40]),
+        ("QUANTOS MINUTOS SÃO 2/5 DE UMA HORA?", 24, [25, 40, 12]),
+        ("QUANTOS MESES CORRESPONDEM A 2/3 DE UM ANO?", 8, [6, 9, 4]),
+        ("QUANTOS MESES SÃO 5/6 DE UM ANO?", 10, [5, 11, 8]),
+        ("QUANTAS HORAS HÁ EM 1/3 DE UM DIA?", 8, [6, 3, 12]),
+        ("QUANTAS HORAS SÃO 5/8 DE UM DIA?", 15, [16, 12, 18]),
+        ("QUANTOS SEGUNDOS SÃO 1/5 DE MINUTO?", 12, [20, 15, 5]),
+        ("QUANTOS MINUTOS SÃO 20% DE UMA HORA?", 12, [20, 10, 15]),
+        ("QUANTOS MINUTOS SÃO 35% DE UMA HORA?", 21, [35, 25, 18]),
+        ("QUANTOS DIAS SÃO 25% DE UM ANO DE 360 DIAS?", 90, [25, 120, 60]),
+        ("QUANTAS HORAS SÃO 75% DE UM DIA?", 18, [16, 20, 75]),
+        ("QUANTOS MINUTOS SÃO 7/12 DE UMA HORA?", 35, [42, 30, 70]),
+        ("QUANTOS DIAS SÃO 3/4 DE UM MÊS DE 28 DIAS?", 21, [24, 18, 7]),
+        ("QUANTOS SEGUNDOS HÁ EM 1/4 DE MINUTO?", 15, [25, 4, 20]),
+    ]
+    for q, r, w in items:
+        out.append(record(q, num(r), [num(x) for x in w]))
+    return out
+
+
+def main():
+    out = unit_items() + time_items() + fraction_items()
+    assert len({r.split("|")[0] for r in out}) == len(out)
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
