@@ -10,17 +10,20 @@
 namespace qt {
 
 void installGame(Runtime& rt) {
-    rt.registerKind("cria_jogo", [] { return std::make_unique<CriaJogo>(); });
-    rt.registerScreen(kFirstScreen, {{"cria_jogo", 0, 0}});
     installRound(rt);
+    installMenu(rt);
+    rt.registerKind("cria_jogo", [] { return std::make_unique<CriaJogo>(); });
+    // The sign-in object lives from start-up to the end; the logo stands above the wait text.
+    rt.registerScreen(kFirstScreen, {{"play_services", 0, 0}, {"logo", 200, 90}, {"cria_jogo", 0, 0}});
 
     rt.registerKind("game_over", [] { return std::make_unique<GameOver>(); });
-    rt.registerKind("btn_menu", [] { return std::make_unique<BtnMenu>(); });
+    rt.registerKind("salvar_pontuacao", [] { return std::make_unique<SalvarPontuacao>(); });
     registerPicture(rt, "continuar_respondendo_texto", "spr_continuar_respondendo_texto", 0);
     registerPicture(rt, "fundo_game_over", "spr_fundo_game_over", 100);
-    rt.registerScreen("game_over", {{"fundo_game_over", 0, 0}, {"game_over", 0, 0}, {"btn_menu", 30, 400}});
-
-    installMenu(rt);
+    rt.registerScreen("game_over", {{"fundo_game_over", 0, 0},
+                                    {"game_over", 0, 0},
+                                    {"salvar_pontuacao", 812, 300},
+                                    {"btn_menu", 809, 390}});
 }
 
 std::map<std::string, std::function<Instance*()>> tapTargets(Runtime& rt) {

@@ -5,6 +5,7 @@
 #include "round/achievements.h"
 #include "round/global_state.h"
 #include "round/prize_ladder.h"
+#include "screens/score.h"
 
 namespace qt {
 
@@ -40,8 +41,8 @@ void GameOver::create() {
                         if (g.gTemas[0] == t) unlock(s, std::string("conquistaTema") + static_cast<char>(t[0] - 32));
                 }
             }
-            rt().create("btn_continuar_respondendo", 280, 290);
-            rt().create("continuar_respondendo_texto", 280, 250);
+            rt().create("btn_continuar_respondendo", 60, 300);
+            rt().create("continuar_respondendo_texto", 60, 262);
         } else {
             if (s.gameServices->signInStatus() == 1) unlock(s, "conquistaNivel" + level);
             else arm(kLevelMessage, 5);
@@ -49,8 +50,8 @@ void GameOver::create() {
         }
     } else {
         // A game lost or stopped may go on, for 20 coins, with a new question of the same round.
-        rt().create("continuar_20", 250, 290);
-        rt().create("box_tv", 520, 290);
+        rt().create("continuar_20", 60, 300);
+        rt().create("box_tv", 330, 300);
     }
 }
 
@@ -69,11 +70,22 @@ void GameOver::draw() {
     rt().drawText(60, 160, "Você ganhou: " + g.gPremioFinal.text());
 }
 
-void BtnMenu::tap() {
+void SalvarPontuacao::tap() {
     auto& g = state(*this);
-    if (rt().screen() == "game_over" && g.gPremioFinal.text() == kMilhao && g.gModo == "classico")
-        unlock(sv(), "conquistaVoltaMilionaria");
-    rt().gotoScreen("menu");
+    auto& s = sv();
+    std::string answer = s.dialogs->input("Qual o seu nome ?", "");
+    if (answer.empty()) return;
+    g.gNome = firstCharacters(answer, kNameLength);
+    double score = scoreOf(g.gPremioFinal.text(), static_cast<long long>(g.gRodada));
+    s.highScores->add(g.gNome, score);
+    if (s.gameServices->signInStatus() > 0.5) {
+        s.gameServices->submitScore(g.gModo == "tempo" ? "placarOnlineTempo" : "placarOnlineGeral", score);
+        s.dialogs->message("Pontuação salva! Para ver as melhores pontuações visite a tela Placar online ou local.");
+        rt().deactivateKind("salvar_pontuacao");
+    } else {
+        s.dialogs->message(
+            "Não foi possível salvar online. Conecte-se ao Google Play e verifique a sua conexão com a internet.");
+    }
 }
 
 }  // namespace qt

@@ -2,6 +2,7 @@
 // The result screen: the prize won, the achievements it earns, the level completed, and the
 // ways on (continue after the million, a paid continue, back to the menu).
 #include "platform/runtime/instance.h"
+#include "screens/sliding.h"
 
 namespace qt {
 
@@ -15,9 +16,10 @@ public:
     static constexpr int kLevelMessage = 2;
 };
 
-class BtnMenu : public Instance {
+// Saves the ended game's score to the local list and, signed in, to the mode's leaderboard.
+class SalvarPontuacao : public SlidingObject {
 public:
-    BtnMenu() { setSprite("spr_btn_menu"); }
+    SalvarPontuacao() { setSprite("spr_salvar_pontuacao"); }
     void tap() override;
 };
 

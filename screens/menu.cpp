@@ -1,38 +1,89 @@
 #include "screens/menu.h"
 
+#include "round/round_screens.h"
+#include "screens/choice_screens.h"
+#include "screens/menu_objects.h"
+#include "screens/placar_local.h"
+
 namespace qt {
 namespace {
 
-class Jogar : public Instance {
-public:
-    Jogar() { setSprite("spr_jogar"); }
-    void tap() override {
-        if (rt().screen() == "menu" && rt().hasScreen("modos")) rt().gotoScreen("modos");
-    }
-};
-
-class Sair : public Instance {
-public:
-    Sair() { setSprite("spr_sair"); }
-    void tap() override { sv().device->endGame(); }
-};
-
-class MenuFundo : public Instance {
-public:
-    MenuFundo() {
-        setSprite("spr_fundo_menu");
-        depth = 100;
-    }
-};
+template <class T, class... A>
+Runtime::Factory make(A... args) {
+    return [=] { return std::make_unique<T>(args...); };
+}
 
 }  // namespace
 
 void installMenu(Runtime& rt) {
-    rt.registerKind("menu_fundo", [] { return std::make_unique<MenuFundo>(); });
-    rt.registerKind("jogar", [] { return std::make_unique<Jogar>(); });
-    rt.registerKind("sair", [] { return std::make_unique<Sair>(); });
+    rt.registerKind("jogar", make<Jogar>());
+    rt.registerKind("btn_placar_local", make<BtnPlacarLocal>());
+    rt.registerKind("sair", make<Sair>());
+    rt.registerKind("btn_menu", make<BtnMenu>());
+    rt.registerKind("placar", make<ServicesView>(true));
+    rt.registerKind("trofeus_conquistas", make<ServicesView>(false));
+    rt.registerKind("btn_google_services", make<BtnGoogleServices>());
+    rt.registerKind("trofeus", make<Trofeus>());
+    rt.registerKind("play_services", make<PlayServices>(), true);
+    rt.registerKind("logo_menu", [] {
+        auto o = std::make_unique<SlidingObject>();
+        o->setSprite("spr_logo_menu");
+        return o;
+    });
+    rt.registerKind("texto_modos", [] {
+        auto o = std::make_unique<SlidingObject>();
+        o->setSprite("spr_texto_modos");
+        return o;
+    });
+    registerPicture(rt, "logo", "spr_logo", 0);
+    rt.registerKind("modo_classico", make<ModoClassico>());
+    rt.registerKind("modo_tempo", make<ModoTempo>());
+    rt.registerKind("modo_niveis", make<ModoNiveis>());
+    rt.registerKind("modos_jogo", make<ModosJogo>());
+    rt.registerKind("temas", make<Temas>());
+    rt.registerKind("temas_caixas", make<TemasSetup>());
+    rt.registerKind("check_ativo", make<CheckAtivo>());
+    static const char* levels[5] = {"iniciante", "intermediario", "avancado", "mestre", "rei"};
+    for (int l = 1; l <= 5; ++l) rt.registerKind(levels[l - 1], make<LevelButton>(l));
+    rt.registerKind("placar_local", make<PlacarLocal>());
+    rt.registerKind("resetar_placar", make<ResetarPlacar>());
+    for (const char* f : {"menu", "modos", "niveis", "temas", "placar_local"})
+        registerPicture(rt, std::string("fundo_") + f, std::string("spr_fundo_") + f, 100);
+
     // The new-game reset runs at every entry of the menu, before any mode choice.
-    rt.registerScreen("menu", {{"menu_fundo", 0, 0}, {"inicia", 0, 0}, {"jogar", 300, 200}, {"sair", 300, 330}});
+    rt.registerScreen("menu", {{"fundo_menu", 0, 0},
+                               {"inicia", 0, 0},
+                               {"logo_menu", -405, 10},
+                               {"jogar", -102, 290},
+                               {"placar", -60, 290},
+                               {"btn_placar_local", -20, 290},
+                               {"trofeus_conquistas", 813, 10},
+                               {"btn_google_services", 800, 110},
+                               {"sair", 800, 385}});
+    rt.registerScreen("modos", {{"fundo_modos", 0, 0},
+                                {"modos_jogo", 0, 0},
+                                {"texto_modos", -25, 90},
+                                {"modo_classico", -206, 200},
+                                {"modo_tempo", -4, 200},
+                                {"modo_niveis", -5, 200},
+                                {"btn_menu", 20, 400}});
+    rt.registerScreen("niveis", {{"fundo_niveis", 0, 0},
+                                 {"iniciante", 20, 170},
+                                 {"intermediario", 175, 170},
+                                 {"avancado", 330, 170},
+                                 {"mestre", 485, 170},
+                                 {"rei", 640, 170},
+                                 {"btn_menu", 20, 400}});
+    rt.registerScreen("temas", {{"fundo_temas", 0, 0},
+                                {"temas", 0, 0},
+                                {"temas_caixas", 0, 0},
+                                {"jogar", 800, 20},
+                                {"btn_menu", 820, 20}});
+    rt.registerScreen("placar_local", {{"fundo_placar_local", 0, 0},
+                                       {"placar_local", 0, 0},
+                                       {"trofeus", 15, 8},
+                                       {"resetar_placar", 800, 330},
+                                       {"btn_menu", 815, 405}});
 }
 
 }  // namespace qt
