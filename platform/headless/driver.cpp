@@ -300,7 +300,12 @@ bool Driver::command(const std::vector<std::string>& w, const std::string& line,
         if (w[1] == "ok") hooks_.dialogs->answers.push_back({ScriptedAnswer::Kind::Ok, ""});
         else if (w[1] == "yes") hooks_.dialogs->answers.push_back({ScriptedAnswer::Kind::Yes, ""});
         else if (w[1] == "no") hooks_.dialogs->answers.push_back({ScriptedAnswer::Kind::No, ""});
-        else if (w[1] == "text") hooks_.dialogs->answers.push_back({ScriptedAnswer::Kind::Text, rest(2)});
+        else if (w[1] == "text") {
+            // Everything after "text" and one blank, blanks at the ends included.
+            std::size_t at = line.find("text", line.find("answer") + 6);
+            std::string typed = at + 4 < line.size() ? line.substr(at + 5) : std::string();
+            hooks_.dialogs->answers.push_back({ScriptedAnswer::Kind::Text, typed});
+        }
         else return bad("answer ok|yes|no|text ...");
         return true;
     }
