@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -24,15 +27,31 @@ FileStamp stampOf(const struct stat& st) {
     return s;
 }
 
-bool writeAll(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
+// Writes every piece, in as few calls as the kernel allows.
+bool writeAll(int fd, const std::vector<std::string_view>& pieces) {
+    std::vector<iovec> io;
+    io.reserve(std::min<std::size_t>(pieces.size(), IOV_MAX));
+    std::size_t next = 0;   // first piece not yet handed over
+    std::size_t done = 0;   // bytes of pieces[next] already written
+    while (next < pieces.size()) {
+        io.clear();
+        for (std::size_t i = next; i < pieces.size() && io.size() < IOV_MAX; ++i) {
+            const std::size_t skip = i == next ? done : 0;
+            io.push_back({const_cast<char*>(pieces[i].data()) + skip, pieces[i].size() - skip});
+        }
+        ssize_t w = ::writev(fd, io.data(), static_cast<int>(io.size()));
         if (w < 0) {
             if (errno == EINTR) continue;
             return false;
         }
-        p += w;
-        n -= static_cast<std::size_t>(w);
+        // Advance past what was written.
+        auto left = static_cast<std::size_t>(w);
+        while (next < pieces.size() && left >= pieces[next].size() - done) {
+            left -= pieces[next].size() - done;
+            done = 0;
+            ++next;
+        }
+        done += left;
     }
     return true;
 }
@@ -45,6 +64,17 @@ bool isPlainFileName(std::string_view name) {
         name.find('\0') != std::string_view::npos || name.find("..") != std::string_view::npos)
         return false;
     return true;
+}
+
+void AtomicFile::Handle::reset() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+std::optional<FileStamp> AtomicFile::stillThere(const Handle& h) {
+    struct stat st;
+    if (!h.valid() || ::fstat(h.get(), &st) != 0 || st.st_nlink == 0) return std::nullopt;
+    return stampOf(st);
 }
 
 AtomicFile::AtomicFile(std::string directory) : directory_(std::move(directory)) {}
@@ -80,7 +110,7 @@ std::optional<FileStamp> AtomicFile::stamp(const std::string& name) const {
 }
 
 AtomicFile::Read AtomicFile::read(const std::string& name, std::string& content, FileStamp& stamp,
-                                  std::string& error) const {
+                                  std::string& error, Handle* keep) const {
     content.clear();
     if (!isPlainFileName(name)) {
         error = "not a plain file name: " + name;
@@ -117,12 +147,18 @@ AtomicFile::Read AtomicFile::read(const std::string& name, std::string& content,
         if (r == 0) break;
         have += static_cast<std::size_t>(r);
     }
-    ::close(fd);
+    if (keep) *keep = Handle(fd);
+    else ::close(fd);
     content.resize(have);
     return Read::Ok;
 }
 
 bool AtomicFile::write(const std::string& name, std::string_view content, std::string& error) {
+    return write(name, std::vector<std::string_view>{content}, error);
+}
+
+bool AtomicFile::write(const std::string& name, const std::vector<std::string_view>& pieces,
+                       std::string& error, Handle* keep, FileStamp* stamp) {
     if (!isPlainFileName(name)) {
         error = "not a plain file name: " + name;
         return false;
@@ -142,12 +178,20 @@ bool AtomicFile::write(const std::string& name, std::string_view content, std::s
         ::unlinkat(dir, tmp.c_str(), 0);
         return false;
     };
-    if (!writeAll(fd, content.data(), content.size())) return fail("write");
+    if (!writeAll(fd, pieces)) return fail("write");
     if (::fsync(fd) != 0) return fail("fsync");
-    int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0) return fail("close");
+    if (!keep) {
+        int closed = ::close(fd);
+        fd = -1;
+        if (closed != 0) return fail("close");
+    }
     if (::renameat(dir, tmp.c_str(), dir, name.c_str()) != 0) return fail("rename");
+    if (keep) {
+        // The file just written, now under its name: its stamp as renamed.
+        struct stat st;
+        if (stamp && ::fstat(fd, &st) == 0) *stamp = stampOf(st);
+        *keep = Handle(fd);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qt {
 
@@ -25,6 +26,38 @@ class AtomicFile {
 public:
     enum class Read { Ok, Missing, Failed };
 
+    // An open file kept to watch the version that was read or written: fstat on it is cheaper
+    // than a look-up by name, and a file replaced or deleted since shows no links left.
+    class Handle {
+    public:
+        Handle() = default;
+        explicit Handle(int fd) : fd_(fd) {}
+        ~Handle() { reset(); }
+        Handle(Handle&& o) noexcept : fd_(o.release()) {}
+        Handle& operator=(Handle&& o) noexcept {
+            if (this != &o) {
+                reset();
+                fd_ = o.release();
+            }
+            return *this;
+        }
+        bool valid() const { return fd_ >= 0; }
+        int get() const { return fd_; }
+        int release() {
+            int f = fd_;
+            fd_ = -1;
+            return f;
+        }
+        void reset();
+
+    private:
+        int fd_ = -1;
+    };
+
+    // The stamp of the file behind `h` now; nothing when it is no longer linked under its name
+    // (replaced or deleted) or cannot be looked at.
+    static std::optional<FileStamp> stillThere(const Handle& h);
+
     // The directory is opened when first needed and created when first written to.
     explicit AtomicFile(std::string directory);
     ~AtomicFile();
@@ -36,11 +69,16 @@ public:
     // The stamp of `name` now; nothing when it does not exist (or cannot be looked at).
     std::optional<FileStamp> stamp(const std::string& name) const;
     // Reads the whole file; `stamp` is the stamp of the version read.
+    // With `keep`, the file stays open in it.
     Read read(const std::string& name, std::string& content, FileStamp& stamp,
-              std::string& error) const;
+              std::string& error, Handle* keep = nullptr) const;
     // Writes a temporary file beside `name`, flushes it to disk and renames it over `name`.
     // On failure the old file is left as it was, no temporary file stays, and `error` says why.
     bool write(const std::string& name, std::string_view content, std::string& error);
+    // The same with the content given as consecutive pieces; with `keep` and `stamp`, the new
+    // file stays open in `keep` and `stamp` is its stamp.
+    bool write(const std::string& name, const std::vector<std::string_view>& pieces,
+               std::string& error, Handle* keep = nullptr, FileStamp* stamp = nullptr);
 
 private:
     int openDirectory(bool create, std::string* error) const;

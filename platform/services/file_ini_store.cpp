@@ -1,6 +1,8 @@
 #include "platform/services/file_ini_store.h"
 
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace qt {
 
@@ -15,12 +17,19 @@ void FileIniStore::say(const std::string& text) const {
 
 FileIniStore::Cached& FileIniStore::load(const std::string& name) {
     auto it = cache_.find(name);
-    if (it != cache_.end() && it->second.stamp == dir_.stamp(name)) return it->second;
+    if (it != cache_.end()) {
+        // Unchanged: the version kept open is still the file of that name with the same size
+        // and times, or the file is still missing.
+        Cached& c = it->second;
+        if (c.handle.valid() ? AtomicFile::stillThere(c.handle) == c.stamp
+                             : !c.stamp && !dir_.stamp(name))
+            return c;
+    }
 
     Cached fresh;
     std::string text, error;
     FileStamp stamp;
-    switch (dir_.read(name, text, stamp, error)) {
+    switch (dir_.read(name, text, stamp, error, &fresh.handle)) {
         case AtomicFile::Read::Missing:
             break;
         case AtomicFile::Read::Failed:
@@ -86,11 +95,14 @@ void FileIniStore::writeNumber(const std::string& section, const std::string& ke
 void FileIniStore::close() {
     Cached* c = std::exchange(current_, nullptr);
     if (!c || std::exchange(memoryOnly_, false) || !c->dirty) return;
-    std::string error;
-    if (dir_.write(currentName_, c->ini.serialize(), error)) {
+    std::string error, scratch;
+    std::vector<std::string_view> pieces;
+    c->ini.pieces(pieces, scratch);
+    FileStamp stamp;
+    if (dir_.write(currentName_, pieces, error, &c->handle, &stamp)) {
         c->dirty = false;
         c->writeFailed = false;
-        c->stamp = dir_.stamp(currentName_);
+        c->stamp = stamp;
         return;
     }
     // Keep the values in memory (and try again at the next close); say it once.

@@ -42,6 +42,7 @@ private:
     struct Cached {
         IniFile ini;
         std::optional<FileStamp> stamp;  // the version on disk the parse stands for; none: missing
+        AtomicFile::Handle handle;       // that version, kept open to watch it
         bool dirty = false;              // changed since the last successful write
         bool writeFailed = false;        // the last write failed (and was reported)
     };

@@ -2,6 +2,8 @@
 
 #include <utf8.h>
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <functional>
@@ -17,12 +19,12 @@ public:
     char* alloc(std::size_t n) {
         bytes_ += n;
         if (n > kChunk / 4) {  // big strings get a block of their own
-            chunks_.push_back(std::make_unique<char[]>(n));
+            chunks_.emplace_back(new char[n]);  // left unset: filled by the caller
             lastFromChunk_ = false;
             return chunks_.back().get();
         }
         if (static_cast<std::size_t>(end_ - pos_) < n) {
-            chunks_.push_back(std::make_unique<char[]>(kChunk));
+            chunks_.emplace_back(new char[kChunk]);
             pos_ = chunks_.back().get();
             end_ = pos_ + kChunk;
         }
@@ -55,34 +57,47 @@ private:
 
 namespace {
 
-std::size_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+std::uint64_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
 
 // Length of the valid UTF-8 sequence that starts at p (a byte >= 0x80), 0 when invalid.
+// Two-byte sequences (all of Latin-1, so every accented letter of Portuguese) are complete by
+// their form alone: a lead byte C2..DF and one continuation byte. Longer ones, where overlongs,
+// surrogates and the upper limit come in, are left to utf8cpp.
 std::size_t validSequenceLength(const char* p, const char* end) {
     const auto lead = static_cast<unsigned char>(*p);
-    std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return end - p >= 2 && (static_cast<unsigned char>(p[1]) & 0xC0) == 0x80 ? 2 : 0;
+    std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 0;
     if (n == 0 || static_cast<std::size_t>(end - p) < n) return 0;
     return utf8::is_valid(p, p + n) ? n : 0;
 }
 
-// First byte of [p, end) that starts an invalid UTF-8 sequence, or end. ASCII is skipped eight
-// bytes at a time.
+// First byte of [p, end) that starts an invalid UTF-8 sequence, or end. Clean ASCII is passed
+// over eight bytes at a time; each non-ASCII sequence is checked by utf8cpp.
 const char* findInvalidUtf8(const char* p, const char* end) {
-    while (p < end) {
-        while (end - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            if (w & 0x8080808080808080ull) break;
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        const std::uint64_t high = w & 0x8080808080808080ull;
+        if (high == 0) {
             p += 8;
+            continue;
         }
-        while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
-        if (p == end) break;
-        // One run of non-ASCII sequences (accented letters come in runs of one or two).
-        while (p < end && static_cast<unsigned char>(*p) >= 0x80) {
-            std::size_t n = validSequenceLength(p, end);
-            if (n == 0) return p;
-            p += n;
+        // Skip to the first byte >= 0x80.
+        p += (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                          : std::countl_zero(high)) >> 3;
+        std::size_t n = validSequenceLength(p, end);
+        if (n == 0) return p;
+        p += n;
+    }
+    while (p < end) {
+        if (static_cast<unsigned char>(*p) < 0x80) {
+            ++p;
+            continue;
         }
+        std::size_t n = validSequenceLength(p, end);
+        if (n == 0) return p;
+        p += n;
     }
     return end;
 }
@@ -100,38 +115,62 @@ bool blankOnly(std::string_view s) {
     return true;
 }
 
-// True when some byte of the word w equals b (the usual zero-byte test on w ^ b).
-inline bool wordHas(std::uint64_t w, unsigned char b) {
-    std::uint64_t x = w ^ (0x0101010101010101ull * b);
-    return ((x - 0x0101010101010101ull) & ~x & 0x8080808080808080ull) != 0;
+// Per-byte tests on eight bytes at once; each gives 0x80 in every byte where the test holds.
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+inline std::uint64_t nonzeroBytes(std::uint64_t x) { return (((x & kLow7) + kLow7) | x) & kHigh; }
+inline std::uint64_t bytesEqual(std::uint64_t w, unsigned char c) {
+    return ~nonzeroBytes(w ^ (kOnes * c)) & kHigh;
+}
+inline std::uint64_t bytesBelow(std::uint64_t w, unsigned char c) {  // c <= 0x80
+    return ~(((w & kLow7) + kOnes * (0x80 - c)) | w) & kHigh;
+}
+// Eight bytes from p in string order, byte 0 lowest.
+inline std::uint64_t load8(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
 }
 
-// Text that can be written as it is: nothing to escape, valid UTF-8. Clean ASCII words of eight
-// bytes are passed over whole.
+// Text that can be written as it is: no byte to escape, valid UTF-8. The fast path takes eight
+// bytes at a time and accepts ASCII and two-byte sequences by their shape (each lead byte
+// C2..DF followed by one continuation byte); anything else is checked sequence by sequence.
+bool plainTextSlow(std::string_view s) {
+    const char* p = s.data();
+    const char* end = p + s.size();
+    for (const char* q = p; q < end; ++q)
+        if (*q == '\\' || *q == '\n' || *q == '\r' || *q == '\0') return false;
+    return findInvalidUtf8(p, end) == end;
+}
+
 bool plainText(std::string_view s) {
     const char* p = s.data();
     const char* end = p + s.size();
+    std::uint64_t carry = 0;  // 0x80 when the last byte of the previous word was a lead byte
     while (p < end) {
-        if (end - p >= 8) {
-            std::uint64_t w;
-            std::memcpy(&w, p, 8);
-            if (!(w & 0x8080808080808080ull) && !wordHas(w, '\\') && !wordHas(w, '\n') &&
-                !wordHas(w, '\r') && !wordHas(w, 0)) {
-                p += 8;
-                continue;
-            }
+        std::uint64_t w = 0x2020202020202020ull;  // blanks pad a short tail
+        const std::size_t n = std::min<std::size_t>(8, static_cast<std::size_t>(end - p));
+        if (n == 8) w = load8(p);
+        else {
+            std::memcpy(&w, p, n);
+            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
         }
-        const auto c = static_cast<unsigned char>(*p);
-        if (c >= 0x80) {
-            std::size_t n = validSequenceLength(p, end);
-            if (n == 0) return false;
-            p += n;
-            continue;
-        }
-        if (c == '\\' || c == '\n' || c == '\r' || c == '\0') return false;
-        ++p;
+        p += n;
+        // Control bytes (NUL, line feed, carriage return and the rest below 0x0E) and backslash
+        // go the careful way, as does anything but ASCII and two-byte sequences.
+        if (bytesBelow(w, 0x0E) | bytesEqual(w, '\\')) return plainTextSlow(s);
+        const std::uint64_t high = w & kHigh;
+        if (high == 0 && carry == 0) continue;
+        const std::uint64_t cont = bytesEqual(w & (kOnes * 0xC0), 0x80);
+        const std::uint64_t lead = bytesEqual(w & (kOnes * 0xE0), 0xC0) &
+                                   ~bytesEqual(w & (kOnes * 0xFE), 0xC0);  // not C0, C1
+        if ((high & ~(cont | lead)) != 0) return plainTextSlow(s);
+        if (cont != ((lead << 8) | carry)) return plainTextSlow(s);
+        carry = (lead >> 56) & 0x80;
     }
-    return true;
+    return carry == 0 || plainTextSlow(s);
 }
 
 bool plainKey(std::string_view s) {
@@ -251,42 +290,89 @@ std::size_t unescapeInto(std::string_view raw, char* out, bool& clean) {
     return n;
 }
 
-// Index helpers: probe for the slot of an item that `match`es, or the empty slot where it goes.
+// Index helpers. A slot is (hash >> 32) << 32 | (item + 1); 0 is empty.
+inline std::uint64_t slotFor(std::size_t hash, std::size_t item) {
+    return (static_cast<std::uint64_t>(hash) & 0xFFFFFFFF00000000ull) | (item + 1);
+}
+inline bool sameTag(std::uint64_t slot, std::size_t hash) {
+    return ((slot ^ static_cast<std::uint64_t>(hash)) & 0xFFFFFFFF00000000ull) == 0;
+}
+inline std::uint32_t itemOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot) - 1; }
+
+// The slot of the item that `match`es, or the empty slot where it goes.
 template <class Match>
-std::uint32_t* probe(std::vector<std::uint32_t>& slots, std::size_t hash, Match match) {
+std::uint64_t* probe(std::vector<std::uint64_t>& slots, std::size_t hash, Match match) {
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint32_t& s = slots[i];
-        if (s == 0 || match(s - 1)) return &s;
+        std::uint64_t& s = slots[i];
+        if (s == 0 || (sameTag(s, hash) && match(itemOf(s)))) return &s;
     }
 }
 
 template <class Match>
-long findIn(const std::vector<std::uint32_t>& slots, std::size_t hash, Match match) {
+long findIn(const std::vector<std::uint64_t>& slots, std::size_t hash, Match match) {
     if (slots.empty()) return -1;
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint32_t s = slots[i];
+        std::uint64_t s = slots[i];
         if (s == 0) return -1;
-        if (match(s - 1)) return static_cast<long>(s - 1);
+        if (sameTag(s, hash) && match(itemOf(s))) return static_cast<long>(itemOf(s));
     }
 }
 
-// Keeps the table at most half full; items are numbered 0..count-1 and know their hash.
+// Keeps the table at most 70% full; items are numbered 0..count-1 and know their hash.
 template <class HashOfItem>
-void makeRoom(std::vector<std::uint32_t>& slots, std::size_t count, HashOfItem hashOfItem) {
-    if ((count + 1) * 2 <= slots.size()) return;
+void makeRoom(std::vector<std::uint64_t>& slots, std::size_t count, HashOfItem hashOfItem) {
+    if ((count + 1) * 10 <= slots.size() * 7) return;
     std::size_t size = slots.empty() ? 16 : slots.size() * 2;
     slots.assign(size, 0);
     const std::size_t mask = size - 1;
     for (std::size_t item = 0; item < count; ++item) {
-        std::size_t i = hashOfItem(item) & mask;
+        const std::size_t h = hashOfItem(item);
+        std::size_t i = h & mask;
         while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = static_cast<std::uint32_t>(item + 1);
+        slots[i] = slotFor(h, item);
     }
 }
 
+void appendEscaped(std::string& out, std::string_view s, bool key) {
+    const std::size_t at = out.size();
+    out.resize(at + escape(s, key, nullptr));
+    escape(s, key, out.data() + at);
+}
+
+constexpr std::size_t kFirstBlock = 16;
+
+// Block and place of entry i when block k holds kFirstBlock << k entries.
+inline void locate(std::size_t i, std::size_t& block, std::size_t& offset) {
+    const std::size_t j = i / kFirstBlock + 1;
+    block = static_cast<std::size_t>(std::bit_width(j)) - 1;
+    offset = i - kFirstBlock * ((std::size_t{1} << block) - 1);
+}
+
+constexpr std::size_t kMaxPart = 0xFFFFFFFFu;  // longest key or value an entry can hold
+
 }  // namespace
+
+IniFile::Entry& IniFile::EntryList::operator[](std::size_t i) {
+    std::size_t b, o;
+    locate(i, b, o);
+    return blocks_[b][o];
+}
+
+const IniFile::Entry& IniFile::EntryList::operator[](std::size_t i) const {
+    std::size_t b, o;
+    locate(i, b, o);
+    return blocks_[b][o];
+}
+
+void IniFile::EntryList::push_back(const Entry& e) {
+    std::size_t b, o;
+    locate(size_, b, o);
+    if (b == blocks_.size()) blocks_.emplace_back(new Entry[kFirstBlock << b]);  // left unset
+    blocks_[b][o] = e;
+    ++size_;
+}
 
 IniFile::IniFile() : arena_(std::make_unique<Arena>()) {}
 IniFile::~IniFile() = default;
@@ -323,24 +409,14 @@ bool IniFile::parseStored(std::string_view text) {
     const char* end = p + text.size();
     if (text.size() >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0) p += 3;
 
-    // Where the next invalid UTF-8 and the next NUL byte are; a line holding one is skipped.
+    // Where the next invalid UTF-8, NUL, backslash and carriage return are: a line holding one of
+    // the first two is skipped, and a line with none of the last two holds no escapes and is in
+    // written form already. Each is searched for again only once the scan has passed it.
     const char* invalid = findInvalidUtf8(p, end);
     const char* nul = findByte(p, end, '\0');
+    const char* backslash = findByte(p, end, '\\');
+    const char* cr = findByte(p, end, '\r');
     long current = kNoSection;
-
-    // Decodes escapes only when there are any, so most strings stay views into the text.
-    // `plain` tells whether the result can be written back as it is.
-    auto unescape = [&](std::string_view raw, bool& plain) -> std::string_view {
-        if (!has(raw, '\\')) {
-            plain = !has(raw, '\r');  // a valid line holds no NUL and no line feed
-            return raw;
-        }
-        char* out = arena_->alloc(raw.size());
-        std::size_t n = unescapeInto(raw, out, clean);
-        arena_->giveBack(raw.size() - n);
-        plain = false;
-        return {out, n};
-    };
 
     while (p < end) {
         const char* nl = findByte(p, end, '\n');
@@ -348,6 +424,7 @@ bool IniFile::parseStored(std::string_view text) {
         if (nl == end) clean = false;  // the last line was cut short
         std::string_view line(p, static_cast<std::size_t>(nl - p));
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const char* lineEnd = line.data() + line.size();
         bool broken = false;
         if (invalid < nl) {
             broken = true;
@@ -357,6 +434,12 @@ bool IniFile::parseStored(std::string_view text) {
             broken = true;
             nul = findByte(next, end, '\0');
         }
+        const bool escapes = backslash < lineEnd;
+        if (backslash < nl) backslash = findByte(next, end, '\\');
+        const bool crInside = cr < lineEnd;
+        if (cr < next) cr = findByte(next, end, '\r');
+        // The line as it stands, newline included, is what writing it would produce.
+        const bool asWritten = !escapes && !crInside && lineEnd == nl && nl != end;
         p = next;
         if (line.empty()) continue;
 
@@ -369,9 +452,16 @@ bool IniFile::parseStored(std::string_view text) {
         }
         if (c == ';' || c == '#') continue;
         if (header) {
-            bool plain;
-            std::string_view name = unescape(line.substr(1, line.size() - 2), plain);
-            Section& s = sectionFor(name, hashOf(name));
+            std::string_view name = line.substr(1, line.size() - 2);
+            if (escapes) {
+                char* out = arena_->alloc(name.size());
+                std::size_t n = unescapeInto(name, out, clean);
+                arena_->giveBack(name.size() - n);
+                name = {out, n};
+            }
+            bool created = false;
+            Section& s = sectionFor(name, hashOf(name), &created);
+            if (created && asWritten) s.header = {line.data(), line.size() + 1};
             current = &s - sections_.data();
             continue;
         }
@@ -381,7 +471,7 @@ bool IniFile::parseStored(std::string_view text) {
             if (!blankOnly(line)) clean = false;
             continue;
         }
-        if (line.substr(0, eq).find('\\') != std::string_view::npos) {
+        if (escapes && line.substr(0, eq).find('\\') != std::string_view::npos) {
             // The key has escapes: the split is at the first "=" that is not escaped.
             eq = std::string_view::npos;
             for (std::size_t i = 0; i < line.size(); ++i) {
@@ -397,75 +487,110 @@ bool IniFile::parseStored(std::string_view text) {
             }
         }
         if (current == kDiscard) continue;
+        if (eq > kMaxPart || line.size() - eq - 1 > kMaxPart) {
+            clean = false;
+            continue;
+        }
         if (current == kNoSection) {
             Section& s = sectionFor({}, hashOf({}));
             current = &s - sections_.data();
         }
-        bool plainK, plainV;
-        std::string_view key = unescape(line.substr(0, eq), plainK);
-        std::string_view value = unescape(line.substr(eq + 1), plainV);
-        plainK = plainK && c != '[';
-        put(sections_[static_cast<std::size_t>(current)], key, hashOf(key), value, false,
-            plainK ? 1 : plainKey(key), plainV ? 1 : plainText(value));
+        Entry e;
+        if (!escapes) {
+            e.text = line.data();
+            e.keySize = static_cast<std::uint32_t>(eq);
+            e.valueSize = static_cast<std::uint32_t>(line.size() - eq - 1);
+            e.written = asWritten && c != '[';
+        } else {
+            // Decoded into a copy laid out the same way: key, separator, value, end byte.
+            char* out = arena_->alloc(line.size() + 1);
+            std::size_t k = unescapeInto(line.substr(0, eq), out, clean);
+            out[k] = '=';
+            std::size_t v = unescapeInto(line.substr(eq + 1), out + k + 1, clean);
+            out[k + 1 + v] = '\n';
+            arena_->giveBack(line.size() + 1 - (k + v + 2));
+            e.text = out;
+            e.keySize = static_cast<std::uint32_t>(k);
+            e.valueSize = static_cast<std::uint32_t>(v);
+            e.written = false;
+        }
+        e.hash = hashOf(e.key());
+        put(sections_[static_cast<std::size_t>(current)], e);
     }
     return clean;
 }
 
-IniFile::Section& IniFile::sectionFor(std::string_view name, std::size_t hash) {
+IniFile::Section& IniFile::sectionFor(std::string_view name, std::uint64_t hash, bool* created) {
     makeRoom(sectionIndex_.slots, sections_.size(),
              [&](std::size_t i) { return sections_[i].hash; });
-    std::uint32_t* slot = probe(sectionIndex_.slots, hash, [&](std::uint32_t i) {
+    std::uint64_t* slot = probe(sectionIndex_.slots, hash, [&](std::uint32_t i) {
         return sections_[i].hash == hash && sections_[i].name == name;
     });
-    if (*slot != 0) return sections_[*slot - 1];
-    sections_.push_back(Section{name, hash, {}, {}});
-    *slot = static_cast<std::uint32_t>(sections_.size());
-    ++sectionIndex_.count;
+    if (*slot != 0) return sections_[itemOf(*slot)];
+    sections_.push_back(Section{name, hash, {}, {}, {}});
+    *slot = slotFor(hash, sections_.size() - 1);
+    if (created) *created = true;
     return sections_.back();
 }
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
-    const std::size_t hash = hashOf(name);
+    const std::uint64_t hash = hashOf(name);
     long i = findIn(sectionIndex_.slots, hash, [&](std::uint32_t j) {
         return sections_[j].hash == hash && sections_[j].name == name;
     });
     return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
 }
 
-bool IniFile::put(Section& s, std::string_view key, std::size_t hash, std::string_view value,
-                  bool copy, int isPlainKey, int isPlainValue) {
+bool IniFile::put(Section& s, const Entry& e) {
     makeRoom(s.index.slots, s.entries.size(), [&](std::size_t i) { return s.entries[i].hash; });
-    std::uint32_t* slot = probe(s.index.slots, hash, [&](std::uint32_t i) {
-        return s.entries[i].hash == hash && s.entries[i].key == key;
+    std::uint64_t* slot = probe(s.index.slots, e.hash, [&](std::uint32_t i) {
+        const Entry& x = s.entries[i];
+        return x.hash == e.hash && x.key() == e.key();
     });
     if (*slot != 0) {
-        Entry& e = s.entries[*slot - 1];
-        if (e.value == value) return false;
-        if (copy) wasted_ += e.value.size();
-        e.value = copy ? arena_->copy(value) : value;
-        e.plainValue = isPlainValue < 0 ? plainText(value) : isPlainValue != 0;
+        Entry& x = s.entries[itemOf(*slot)];
+        if (x.value() == e.value()) return false;
+        x = e;
         return true;
     }
-    if (copy) {
-        key = arena_->copy(key);
-        value = arena_->copy(value);
-    }
-    s.entries.push_back(Entry{key, value, hash,
-                              isPlainKey < 0 ? plainKey(key) : isPlainKey != 0,
-                              isPlainValue < 0 ? plainText(value) : isPlainValue != 0});
-    *slot = static_cast<std::uint32_t>(s.entries.size());
-    ++s.index.count;
+    s.entries.push_back(e);
+    *slot = slotFor(e.hash, s.entries.size() - 1);
     return true;
 }
 
+IniFile::Entry IniFile::stored(std::string_view key, std::uint64_t hash, std::string_view value) {
+    const std::size_t n = key.size() + value.size() + 2;
+    char* p = arena_->alloc(n);
+    if (!key.empty()) std::memcpy(p, key.data(), key.size());
+    p[key.size()] = '=';
+    if (!value.empty()) std::memcpy(p + key.size() + 1, value.data(), value.size());
+    p[n - 1] = '\n';
+    return Entry{p, static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(value.size()),
+                 hash, plainKey(key) && plainText(value)};
+}
+
 bool IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
-    const std::size_t sh = hashOf(section);
-    const std::size_t before = sections_.size();
-    Section* s = &sectionFor(section, sh);
-    if (sections_.size() != before) s->name = arena_->copy(section);
-    bool changed = put(*s, key, hashOf(key), value, true);
-    if (changed) compactIfWasteful();
-    return changed;
+    if (key.size() > kMaxPart || value.size() > kMaxPart) return false;
+    bool created = false;
+    Section& s = sectionFor(section, hashOf(section), &created);
+    if (created) s.name = arena_->copy(section);
+    const std::uint64_t hash = hashOf(key);
+    makeRoom(s.index.slots, s.entries.size(), [&](std::size_t i) { return s.entries[i].hash; });
+    std::uint64_t* slot = probe(s.index.slots, hash, [&](std::uint32_t i) {
+        const Entry& x = s.entries[i];
+        return x.hash == hash && x.key() == key;
+    });
+    if (*slot != 0) {
+        Entry& x = s.entries[itemOf(*slot)];
+        if (x.value() == value) return false;
+        wasted_ += x.bytes();
+        x = stored(key, hash, value);
+        compactIfWasteful();
+        return true;
+    }
+    s.entries.push_back(stored(key, hash, value));
+    *slot = slotFor(hash, s.entries.size() - 1);
+    return true;
 }
 
 bool IniFile::setNumber(std::string_view section, std::string_view key, double value) {
@@ -478,15 +603,15 @@ void IniFile::compactIfWasteful() {
     auto fresh = std::make_unique<Arena>();
     const char* tb = text_ ? text_->data() : nullptr;
     const char* te = text_ ? tb + text_->size() : nullptr;
-    auto move = [&](std::string_view& v) {
-        if (v.empty() || (tb && v.data() >= tb && v.data() < te)) return;
-        v = fresh->copy(v);
-    };
+    auto inText = [&](const char* q) { return tb && q >= tb && q < te; };
     for (auto& s : sections_) {
-        move(s.name);
-        for (auto& e : s.entries) {
-            move(e.key);
-            move(e.value);
+        if (!s.name.empty() && !inText(s.name.data())) s.name = fresh->copy(s.name);
+        for (std::size_t i = 0; i < s.entries.size(); ++i) {
+            Entry& e = s.entries[i];
+            if (inText(e.text)) continue;
+            char* q = fresh->alloc(e.bytes());
+            std::memcpy(q, e.text, e.bytes());
+            e.text = q;
         }
     }
     arena_ = std::move(fresh);
@@ -498,12 +623,13 @@ bool IniFile::hasSection(std::string_view section) const { return findSection(se
 std::optional<std::string_view> IniFile::get(std::string_view section, std::string_view key) const {
     const Section* s = findSection(section);
     if (!s) return std::nullopt;
-    const std::size_t hash = hashOf(key);
+    const std::uint64_t hash = hashOf(key);
     long i = findIn(s->index.slots, hash, [&](std::uint32_t j) {
-        return s->entries[j].hash == hash && s->entries[j].key == key;
+        const Entry& x = s->entries[j];
+        return x.hash == hash && x.key() == key;
     });
     if (i < 0) return std::nullopt;
-    return s->entries[static_cast<std::size_t>(i)].value;
+    return s->entries[static_cast<std::size_t>(i)].value();
 }
 
 std::optional<double> IniFile::getNumber(std::string_view section, std::string_view key) const {
@@ -517,47 +643,74 @@ std::optional<double> IniFile::getNumber(std::string_view section, std::string_v
     return d;
 }
 
+void IniFile::pieces(std::vector<std::string_view>& out, std::string& scratch) const {
+    // Spans of existing memory where lines are in written form (neighbours merged), generated
+    // text in `scratch` for the rest. Scratch offsets become views once it stops growing.
+    struct Piece {
+        const char* at;  // null: an offset into scratch
+        std::size_t offset;
+        std::size_t size;
+    };
+    std::vector<Piece> list;
+    scratch.clear();
+    auto memory = [&](const char* at, std::size_t n) {
+        if (n == 0) return;
+        if (!list.empty() && list.back().at && list.back().at + list.back().size == at)
+            list.back().size += n;
+        else
+            list.push_back({at, 0, n});
+    };
+    auto generated = [&](std::size_t from) {
+        const std::size_t n = scratch.size() - from;
+        if (n == 0) return;
+        if (!list.empty() && !list.back().at && list.back().offset + list.back().size == from)
+            list.back().size += n;
+        else
+            list.push_back({nullptr, from, n});
+    };
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        const bool headerless = i == 0 && s.name.empty() && s.entries.size() > 0;
+        if (!headerless) {
+            if (!s.header.empty()) {
+                memory(s.header.data(), s.header.size());
+            } else {
+                const std::size_t from = scratch.size();
+                scratch += '[';
+                appendEscaped(scratch, s.name, false);
+                scratch += "]\n";
+                generated(from);
+            }
+        }
+        for (std::size_t j = 0; j < s.entries.size(); ++j) {
+            const Entry& e = s.entries[j];
+            if (e.written) {
+                memory(e.text, e.bytes());
+                continue;
+            }
+            const std::size_t from = scratch.size();
+            appendEscaped(scratch, e.key(), true);
+            scratch += '=';
+            appendEscaped(scratch, e.value(), false);
+            scratch += '\n';
+            generated(from);
+        }
+    }
+    out.clear();
+    out.reserve(list.size());
+    for (const Piece& p : list)
+        out.emplace_back(p.at ? p.at : scratch.data() + p.offset, p.size);
+}
+
 std::string IniFile::serialize() const {
-    // Exact size first, then one pass of copies into the sized buffer.
-    auto needsHeader = [&](std::size_t i) {
-        return !(i == 0 && sections_[0].name.empty() && !sections_[0].entries.empty());
-    };
-    auto sizeOf = [](std::string_view v, bool plain, bool key) {
-        return plain ? v.size() : escape(v, key, nullptr);
-    };
+    std::vector<std::string_view> parts;
+    std::string scratch;
+    pieces(parts, scratch);
     std::size_t total = 0;
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& s = sections_[i];
-        if (needsHeader(i)) total += sizeOf(s.name, plainText(s.name), false) + 3;
-        for (const Entry& e : s.entries)
-            total += sizeOf(e.key, e.plainKey, true) + sizeOf(e.value, e.plainValue, false) + 2;
-    }
+    for (auto v : parts) total += v.size();
     std::string out;
-    out.resize(total);
-    char* w = out.data();
-    auto put = [&](std::string_view v, bool plain, bool key) {
-        if (plain) {
-            if (!v.empty()) std::memcpy(w, v.data(), v.size());
-            w += v.size();
-        } else {
-            w += escape(v, key, w);
-        }
-    };
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        const Section& s = sections_[i];
-        if (needsHeader(i)) {
-            *w++ = '[';
-            put(s.name, plainText(s.name), false);
-            *w++ = ']';
-            *w++ = '\n';
-        }
-        for (const Entry& e : s.entries) {
-            put(e.key, e.plainKey, true);
-            *w++ = '=';
-            put(e.value, e.plainValue, false);
-            *w++ = '\n';
-        }
-    }
+    out.reserve(total);
+    for (auto v : parts) out.append(v);
     return out;
 }
 
@@ -568,7 +721,7 @@ bool IniFile::operator==(const IniFile& other) const {
         const Section& b = other.sections_[i];
         if (a.name != b.name || a.entries.size() != b.entries.size()) return false;
         for (std::size_t j = 0; j < a.entries.size(); ++j)
-            if (a.entries[j].key != b.entries[j].key || a.entries[j].value != b.entries[j].value)
+            if (a.entries[j].key() != b.entries[j].key() || a.entries[j].value() != b.entries[j].value())
                 return false;
     }
     return true;

@@ -10,6 +10,10 @@
 // Parsing never throws on bad input: lines that do not parse (no "=", invalid UTF-8, NUL bytes,
 // a header whose name is unreadable and the keys under it) are skipped, the rest is kept, and
 // the parse says that it skipped something.
+//
+// Storage is lean on purpose (the save file holds ~10,000 records): a key and its value sit
+// together as "key=value\n", inside the parsed text itself when the line was already in written
+// form, so writing the file back is mostly handing over spans of memory that already exist.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -36,6 +40,9 @@ public:
     bool parseOwned(std::string&& text);
 
     std::string serialize() const;
+    // The written text as consecutive pieces, pointing into this file's storage and `scratch`;
+    // valid until the next change to either.
+    void pieces(std::vector<std::string_view>& out, std::string& scratch) const;
 
     bool hasSection(std::string_view section) const;
     // The value, valid until the next change to this file.
@@ -54,38 +61,57 @@ public:
     bool operator==(const IniFile& other) const;
 
 private:
+    // A key and its value, stored as key, one separator byte, value, one more byte. When
+    // `written` is set those bytes are exactly the entry's line in written form ("k=v\n").
     struct Entry {
-        std::string_view key;
-        std::string_view value;
-        std::size_t hash;
-        bool plainKey;    // written as it is, no escapes needed
-        bool plainValue;
+        const char* text;
+        std::uint32_t keySize;
+        std::uint32_t valueSize;
+        std::uint64_t hash;
+        bool written;
+        std::string_view key() const { return {text, keySize}; }
+        std::string_view value() const { return {text + keySize + 1, valueSize}; }
+        std::size_t bytes() const { return std::size_t{keySize} + valueSize + 2; }
     };
-    // Open-addressing table of item numbers (item + 1, 0 = empty); items keep their own hash.
+    // Entries in blocks that never move (block k holds 16 << k entries): growing copies nothing.
+    class EntryList {
+    public:
+        std::size_t size() const { return size_; }
+        Entry& operator[](std::size_t i);
+        const Entry& operator[](std::size_t i) const;
+        void push_back(const Entry& e);
+
+    private:
+        std::vector<std::unique_ptr<Entry[]>> blocks_;
+        std::size_t size_ = 0;
+    };
+    // Open-addressing table: each slot holds item number + 1 (0 = empty) in its low half and the
+    // top half of the item's hash in its high half, so most probes never touch the items.
     struct Index {
-        std::vector<std::uint32_t> slots;
-        std::size_t count = 0;
+        std::vector<std::uint64_t> slots;
     };
     struct Section {
         std::string_view name;
-        std::size_t hash;
-        std::vector<Entry> entries;
+        std::uint64_t hash;
+        std::string_view header;  // its "[name]\n" line as parsed, when fit to be written again
+        EntryList entries;
         Index index;
     };
     class Arena;
 
     bool parseStored(std::string_view text);
-    Section& sectionFor(std::string_view name, std::size_t hash);
+    Section& sectionFor(std::string_view name, std::uint64_t hash, bool* created = nullptr);
     const Section* findSection(std::string_view name) const;
-    // Puts key=value into `s`, replacing an existing value; true when something changed.
-    // `copy` stores copies of key and value; plainness is known for parsed text, else measured.
-    bool put(Section& s, std::string_view key, std::size_t hash, std::string_view value,
-             bool copy, int plainKey = -1, int plainValue = -1);
+    // Puts an entry into `s`, replacing the value of an existing key; true when that changed
+    // something.
+    bool put(Section& s, const Entry& e);
+    // A copy of key and value in the arena, laid out as an entry.
+    Entry stored(std::string_view key, std::uint64_t hash, std::string_view value);
     void compactIfWasteful();
 
     std::vector<Section> sections_;
     Index sectionIndex_;
-    std::unique_ptr<std::string> text_;  // the last parsed text, which parsed views point into
+    std::unique_ptr<std::string> text_;  // the last parsed text, which parsed entries point into
     std::unique_ptr<Arena> arena_;       // copies of set and unescaped strings
     std::size_t wasted_ = 0;             // arena bytes held by replaced values
 };
