@@ -37,6 +37,12 @@ def rec(out, q, right, wrong):
     out.append(record(q, num(right), [num(w) for w in list(wrong) + spare]))
 
 
+def urec(out, q, right, wrong, unit):
+    """Record whose alternatives carry a unit word; near values fill in when slips coincide."""
+    spare = [right + 2, right - 1, right + 3]
+    out.append(record(q, f"{num(right)} {unit}", [f"{num(w)} {unit}" for w in list(wrong) + spare if w > 0]))
+
+
 def progressions():
     out = []
     for seq, kind in [((3, 7, 11, 15), "A"), ((50, 44, 38, 32), "A"), ((2, 9, 16, 23), "A"),
@@ -50,11 +56,12 @@ def progressions():
             r = Fraction(seq[1], seq[0])
             nxt = seq[-1] * r
             wrong = [seq[-1] + (seq[-1] - seq[-2]), nxt * r, nxt + 2]
-        q = f"QUAL É O PRÓXIMO TERMO DA SEQUÊNCIA {', '.join(num(x) for x in seq)}, ...?"
+        q = (f"QUAL É O PRÓXIMO TERMO DA SEQUÊNCIA {', '.join(num(x) for x in seq)}, ...?" if len(out) % 2 == 0
+             else f"O TERMO QUE VEM DEPOIS DE {', '.join(num(x) for x in seq)} NESSA SEQUÊNCIA É:")
         rec(out, q, nxt, wrong)
     for a1, r, n in [(5, 3, 20), (2, 4, 15), (100, -6, 10), (7, 5, 31), (-3, 2, 50)]:
         an = a1 + (n - 1) * r
-        q = f"NUMA PROGRESSÃO ARITMÉTICA DE PRIMEIRO TERMO {a1} E RAZÃO {r}, QUAL É O {n}º TERMO?"
+        q = f"O {n}º TERMO DA PROGRESSÃO ARITMÉTICA DE PRIMEIRO TERMO {a1} E RAZÃO {r} É:"
         rec(out, q, an, [a1 + n * r, a1 + (n - 2) * r, n * r])
     for (i, ai), (j, aj) in [((3, 10), (8, 30)), ((2, 17), (6, 5)), ((1, 4), (11, 54))]:
         r = Fraction(aj - ai, j - i)
@@ -74,7 +81,7 @@ def progressions():
         rec(out, q, s, [(a1 + an) * n, s + an, s - a1 * n if s - a1 * n != s else s + 10])
     for a1, q_, n in [(3, 2, 6), (2, 3, 5), (5, 2, 8), (1, 10, 7), (81, Fraction(1, 3), 4)]:
         an = a1 * q_ ** (n - 1)
-        q = f"NUMA PROGRESSÃO GEOMÉTRICA DE PRIMEIRO TERMO {a1} E RAZÃO {num(q_)}, QUAL É O {n}º TERMO?"
+        q = f"O {n}º TERMO DA PROGRESSÃO GEOMÉTRICA DE PRIMEIRO TERMO {a1} E RAZÃO {num(q_)} É:"
         rec(out, q, an, [a1 * q_ ** n, a1 * q_ ** (n - 2), a1 + (n - 1) * q_])
     for a, b in [(4, 12), (5, 20), (48, 12)]:
         r = Fraction(b, a)
@@ -104,10 +111,12 @@ def powers_roots():
     for n in (27, 64, 125, 216, 343, 1000):
         r = round(n ** (1 / 3))
         assert r ** 3 == n
-        rec(out, f"QUANTO É A RAIZ CÚBICA DE {num(n)}?", r, [r + 1, r - 1, n // 3])
+        q = f"QUANTO É A RAIZ CÚBICA DE {num(n)}?" if n % 2 else f"A RAIZ CÚBICA DE {num(n)} É:"
+        rec(out, q, r, [r + 1, r - 1, n // 3])
     for b, e in [(2, 10), (3, 5), (5, 4), (7, 3), (11, 2), (10, 6)]:
         v = b ** e
-        rec(out, f"QUANTO É {b} ELEVADO A {e}?", v, [b * e, b ** (e - 1), b ** (e + 1)])
+        q = f"QUANTO É {b} ELEVADO A {e}?" if b in (3, 7, 10) else f"{b} ELEVADO A {e} É IGUAL A:"
+        rec(out, q, v, [b * e, b ** (e - 1), b ** (e + 1)])
     for b, e in [(-2, 3), (-3, 4), (-1, 15)]:
         v = b ** e
         rec(out, f"QUANTO É ({b}) ELEVADO A {e}?", v, [-v, b * e, -b * e])
@@ -173,7 +182,7 @@ def riddles():
         me = total // (k + 1)
         who = {3: "MEU PAI TEM O TRIPLO", 4: "MINHA AVÓ TEM O QUÁDRUPLO", 2: "MINHA MÃE TEM O DOBRO"}[k]
         q = f"{who} DA MINHA IDADE, E A SOMA DAS NOSSAS IDADES É {total} ANOS. QUANTOS ANOS EU TENHO?"
-        rec(out, q, me, [me * k, total // k, me + 2])
+        urec(out, q, me, (me * k, total // k, me + 2), "ANOS")
     for x, op, c in [(6, "-", 30), (7, "+", 56)]:
         q = (f"O QUADRADO DE UM NÚMERO POSITIVO MENOS O PRÓPRIO NÚMERO DÁ {c}. QUE NÚMERO É ESSE?" if op == "-"
              else f"O QUADRADO DE UM NÚMERO POSITIVO MAIS O PRÓPRIO NÚMERO DÁ {c}. QUE NÚMERO É ESSE?")
@@ -207,17 +216,17 @@ def systems():
     for veh, wheels in [(20, 64), (35, 100), (12, 40)]:
         cars = (wheels - 2 * veh) // 2
         q = f"NUM ESTACIONAMENTO HÁ CARROS E MOTOS, NUM TOTAL DE {veh} VEÍCULOS E {wheels} RODAS. QUANTOS SÃO OS CARROS?"
-        rec(out, q, cars, [veh - cars, wheels // 4, cars + 2])
+        urec(out, q, cars, (veh - cars, wheels // 4, cars + 2), "CARROS")
     for heads, legs in [(30, 80), (18, 56)]:
         rabbits = (legs - 2 * heads) // 2
         q = f"NUM QUINTAL HÁ GALINHAS E COELHOS: SÃO {heads} CABEÇAS E {legs} PATAS. QUANTOS SÃO OS COELHOS?"
-        rec(out, q, rabbits, [heads - rabbits, legs // 4, rabbits + 1])
+        urec(out, q, rabbits, (heads - rabbits, legs // 4, rabbits + 1), "COELHOS")
     for total, adult, child, money in [(50, 20, 10, 700), (30, 15, 8, 352)]:
         adults = (money - child * total) // (adult - child)
         assert adults * adult + (total - adults) * child == money
         q = (f"UM TEATRO VENDEU {total} INGRESSOS: INTEIRAS A R$ {adult} E MEIAS A R$ {child}, ARRECADANDO R$ {money}. "
              f"QUANTAS INTEIRAS FORAM VENDIDAS?")
-        rec(out, q, adults, [total - adults, adults + 5, money // (adult + child)])
+        urec(out, q, adults, (total - adults, adults + 5, money // (adult + child)), "INTEIRAS")
     for s, d in [(50, 14)]:
         q = f"A SOMA DE DOIS NÚMEROS É {s} E A DIFERENÇA ENTRE ELES É {d}. QUAL É O MAIOR?"
         rec(out, q, (s + d) // 2, [(s - d) // 2, s - d, (s + d) // 2 + 2])
@@ -287,7 +296,7 @@ def sets():
     for A, B in pairs:
         inter, union, diff = A & B, A | B, A - B
         a, b = braces(A), braces(B)
-        out.append(record(f"SE A = {a} E B = {b}, QUAL É A INTERSEÇÃO DE A E B?",
+        out.append(record(f"SENDO A = {a} E B = {b}, A INTERSEÇÃO DE A E B É:",
                           braces(inter), [braces(union), braces(diff), braces(B - A)]))
         out.append(record(f"SENDO A = {a} E B = {b}, QUAL É A UNIÃO DE A COM B?",
                           braces(union), [braces(inter), braces(A ^ B) if A ^ B != union else braces(diff), braces(A)]))

@@ -54,11 +54,14 @@ UNITS = [
 ]
 FORMS = [
     "QUANTOS {T} HÁ EM {V} {U}?",
-    "A QUANTOS {T} EQUIVALE A MEDIDA DE {V} {U}?",
-    "EXPRESSANDO {V} {U} EM {T}, QUE NÚMERO SE OBTÉM?",
-    "QUANTOS {T} CORRESPONDEM A UMA MEDIDA DE {V} {U}?",
+    "A MEDIDA DE {V} {U} EQUIVALE A:",
+    "EXPRESSANDO {V} {U} EM {T}, QUE MEDIDA SE OBTÉM?",
     "CONVERTENDO {V} {U} EM {T}, OBTÉM-SE:",
+    "ESCRITA EM {T}, A MEDIDA {V} {U} FICA:",
 ]
+SYMBOL = {"METROS": "m", "CENTÍMETROS": "cm", "MILÍMETROS": "mm", "QUILÔMETROS": "km", "GRAMAS": "g",
+          "QUILOGRAMAS": "kg", "MILILITROS": "mL", "LITROS": "L", "CENTÍMETROS QUADRADOS": "cm²",
+          "METROS QUADRADOS": "m²"}
 
 
 def unit_items():
@@ -74,7 +77,8 @@ def unit_items():
         if u == "dm³":
             wrong = [show(ans * 1000), show(ans * 10), show(ans * 100)]
         q = FORMS[i % len(FORMS)].format(T=t, V=v, U=u)
-        out.append(record(q, show(ans), wrong))
+        sym = SYMBOL[t]
+        out.append(record(q, f"{show(ans)} {sym}", [f"{w} {sym}" for w in wrong]))
     return out
 
 
@@ -90,10 +94,10 @@ def time_items():
     # hours (as words) to minutes
     for text, minutes in [("2 HORAS E MEIA", 150), ("3 HORAS E 15 MINUTOS", 195),
                           ("1 HORA E 45 MINUTOS", 105), ("4 HORAS", 240), ("6 HORAS E MEIA", 390)]:
-        q = f"QUANTOS MINUTOS HÁ EM {text}?"
+        q = f"{text} CORRESPONDEM A:"
         hours = minutes / 60
-        wrong = [num(int(hours) * 100 + minutes % 60), num(minutes - 30), num(minutes + 15), num(minutes + 30)]
-        out.append(record(q, num(minutes), wrong))
+        wrong = [int(hours) * 100 + minutes % 60, minutes - 30, minutes + 15, minutes + 30]
+        out.append(record(q, f"{num(minutes)} MINUTOS", [f"{num(w)} MINUTOS" for w in wrong]))
     # minutes to hours and minutes
     for minutes in (150, 135, 200, 85, 310):
         q = f"{minutes} MINUTOS CORRESPONDEM A QUANTO TEMPO EM HORAS E MINUTOS?"
@@ -101,47 +105,49 @@ def time_items():
         wrong = [slip, hm(minutes + 10), hm(minutes - 10), hm(minutes + 60)]
         out.append(record(q, hm(minutes), wrong))
     simple = [
-        ("QUANTOS SEGUNDOS TEM UMA HORA?", 3600, [360, 600, 6000]),
-        ("QUANTOS SEGUNDOS HÁ EM 7 MINUTOS?", 420, [700, 360, 480]),
-        ("QUANTOS SEGUNDOS HÁ EM 2 MINUTOS E 15 SEGUNDOS?", 135, [215, 125, 145]),
-        ("QUANTAS HORAS HÁ EM 3 DIAS?", 72, [36, 60, 84]),
-        ("QUANTAS HORAS TEM UMA SEMANA?", 168, [144, 140, 178]),
-        ("QUANTOS DIAS HÁ EM 9 SEMANAS?", 63, [54, 56, 72]),
-        ("QUANTOS MESES HÁ EM 4 ANOS E MEIO?", 54, [45, 48, 52]),
-        ("QUANTOS ANOS HÁ EM 3 SÉCULOS?", 300, [30, 3000, 150]),
-        ("QUANTAS DÉCADAS FORMAM UM SÉCULO?", 10, [100, 12, 20]),
-        ("QUANTOS ANOS HÁ EM UM MILÊNIO?", 1000, [100, 10000, 500]),
-        ("QUANTOS MINUTOS HÁ EM UM DIA INTEIRO?", 1440, [1240, 2400, 720]),
-        ("QUANTOS BIMESTRES TEM UM ANO?", 6, [2, 4, 3]),
-        ("QUANTOS TRIMESTRES TEM UM ANO?", 4, [3, 6, 2]),
-        ("QUANTOS DIAS TEM UM ANO BISSEXTO?", 366, [365, 364, 360]),
-        ("QUANTAS QUINZENAS HÁ EM 3 MESES, CONTANDO CADA MÊS COMO 30 DIAS?", 6, [3, 9, 5]),
+        ("UMA HORA TEM:", 3600, [360, 600, 6000], "SEGUNDOS"),
+        ("QUANTOS SEGUNDOS HÁ EM 7 MINUTOS?", 420, [700, 360, 480], "SEGUNDOS"),
+        ("2 MINUTOS E 15 SEGUNDOS CORRESPONDEM A:", 135, [215, 125, 145], "SEGUNDOS"),
+        ("QUANTAS HORAS HÁ EM 3 DIAS?", 72, [36, 60, 84], "HORAS"),
+        ("UMA SEMANA TEM:", 168, [144, 140, 178], "HORAS"),
+        ("QUANTOS DIAS HÁ EM 9 SEMANAS?", 63, [54, 56, 72], "DIAS"),
+        ("4 ANOS E MEIO CORRESPONDEM A:", 54, [45, 48, 52], "MESES"),
+        ("QUANTOS ANOS HÁ EM 3 SÉCULOS?", 300, [30, 3000, 150], "ANOS"),
+        ("UM SÉCULO É FORMADO POR:", 10, [100, 12, 20], "DÉCADAS"),
+        ("UM MILÊNIO CORRESPONDE A:", 1000, [100, 10000, 500], "ANOS"),
+        ("UM DIA INTEIRO TEM:", 1440, [1240, 2400, 720], "MINUTOS"),
+        ("QUANTOS BIMESTRES TEM UM ANO?", 6, [2, 4, 3], None),
+        ("QUANTOS TRIMESTRES TEM UM ANO?", 4, [3, 6, 2], None),
+        ("UM ANO BISSEXTO TEM:", 366, [365, 364, 360], "DIAS"),
+        ("QUANTAS QUINZENAS HÁ EM 3 MESES, CONTANDO CADA MÊS COMO 30 DIAS?", 6, [3, 9, 5], None),
     ]
-    for q, r, w in simple:
-        out.append(record(q, num(r), [num(x) for x in w]))
+    for q, r, w, unit in simple:
+        tail = f" {unit}" if unit else ""
+        out.append(record(q, num(r) + tail, [num(x) + tail for x in w]))
     return out
 
 
 def fraction_items():
     out = []
     items = [
-        ("QUANTOS MINUTOS SÃO 3/4 DE HORA?", 45, [30, 75, 40]),
-        ("QUANTOS MINUTOS SÃO 2/5 DE UMA HORA?", 24, [25, 40, 12]),
-        ("QUANTOS MESES CORRESPONDEM A 2/3 DE UM ANO?", 8, [6, 9, 4]),
-        ("QUANTOS MESES SÃO 5/6 DE UM ANO?", 10, [5, 11, 8]),
-        ("QUANTAS HORAS HÁ EM 1/3 DE UM DIA?", 8, [6, 3, 12]),
-        ("QUANTAS HORAS SÃO 5/8 DE UM DIA?", 15, [16, 12, 18]),
-        ("QUANTOS SEGUNDOS SÃO 1/5 DE MINUTO?", 12, [20, 15, 5]),
-        ("QUANTOS MINUTOS SÃO 20% DE UMA HORA?", 12, [20, 10, 15]),
-        ("QUANTOS MINUTOS SÃO 35% DE UMA HORA?", 21, [35, 25, 18]),
-        ("QUANTOS DIAS SÃO 25% DE UM ANO DE 360 DIAS?", 90, [25, 120, 60]),
-        ("QUANTAS HORAS SÃO 75% DE UM DIA?", 18, [16, 20, 75]),
-        ("QUANTOS MINUTOS SÃO 7/12 DE UMA HORA?", 35, [42, 30, 70]),
-        ("QUANTOS DIAS SÃO 3/4 DE UM MÊS DE 28 DIAS?", 21, [24, 18, 7]),
-        ("QUANTOS SEGUNDOS HÁ EM 1/4 DE MINUTO?", 15, [25, 4, 20]),
+        ("3/4 DE HORA CORRESPONDEM A:", 45, [30, 75, 40], "MINUTOS"),
+        ("QUANTOS MINUTOS SÃO 2/5 DE UMA HORA?", 24, [25, 40, 12], None),
+        ("2/3 DE UM ANO CORRESPONDEM A:", 8, [6, 9, 4], "MESES"),
+        ("QUANTOS MESES SÃO 5/6 DE UM ANO?", 10, [5, 11, 8], None),
+        ("1/3 DE UM DIA CORRESPONDE A:", 8, [6, 3, 12], "HORAS"),
+        ("QUANTAS HORAS SÃO 5/8 DE UM DIA?", 15, [16, 12, 18], None),
+        ("1/5 DE MINUTO EQUIVALE A:", 12, [20, 15, 5], "SEGUNDOS"),
+        ("QUANTOS MINUTOS SÃO 20% DE UMA HORA?", 12, [20, 10, 15], None),
+        ("35% DE UMA HORA CORRESPONDEM A:", 21, [35, 25, 18], "MINUTOS"),
+        ("QUANTOS DIAS SÃO 25% DE UM ANO DE 360 DIAS?", 90, [25, 120, 60], None),
+        ("75% DE UM DIA EQUIVALEM A:", 18, [16, 20, 75], "HORAS"),
+        ("QUANTOS MINUTOS SÃO 7/12 DE UMA HORA?", 35, [42, 30, 70], None),
+        ("3/4 DE UM MÊS DE 28 DIAS CORRESPONDEM A:", 21, [24, 18, 7], "DIAS"),
+        ("QUANTOS SEGUNDOS HÁ EM 1/4 DE MINUTO?", 15, [25, 4, 20], None),
     ]
-    for q, r, w in items:
-        out.append(record(q, num(r), [num(x) for x in w]))
+    for q, r, w, unit in items:
+        tail = f" {unit}" if unit else ""
+        out.append(record(q, num(r) + tail, [num(x) + tail for x in w]))
     return out
 
 

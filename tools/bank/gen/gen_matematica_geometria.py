@@ -38,7 +38,7 @@ def angles():
     out = []
     for n in (5, 6, 8, 10, 12):
         s = (n - 2) * 180
-        q = f"QUAL É A SOMA DOS ÂNGULOS INTERNOS DE UM {NAMES[n]}?"
+        q = f"A SOMA DOS ÂNGULOS INTERNOS DE UM {NAMES[n]} É:"
         out.append(record(q, deg(s), [deg(n * 180), deg((n - 1) * 180), deg((n - 3) * 180), deg(360)]))
     for n in (5, 6, 8, 9, 10, 12):
         a = (n - 2) * 180 / n
@@ -50,8 +50,9 @@ def angles():
         out.append(record(q, deg(e), [deg(180 - e), deg(e * 2), deg(e / 2), deg(e + 15)]))
     for n in (5, 6, 8, 10, 12):
         d = n * (n - 3) // 2
-        q = f"QUANTAS DIAGONAIS TEM UM {NAMES[n]}?" if n != 6 else "QUANTAS DIAGONAIS TEM UM HEXÁGONO CONVEXO?"
-        out.append(record(q, num(d), [num(n * (n - 3)), num(n), num(d + n), num(n * (n - 1) // 2), num(d + 2), num(d - 2)]))
+        q = f"QUANTAS DIAGONAIS TEM UM {NAMES[n]}?" if n in (8, 12) else f"UM {NAMES[n]} CONVEXO TEM:"
+        wrong = [n * (n - 3), n, d + n, n * (n - 1) // 2, d + 2, d - 2]
+        out.append(record(q, f"{num(d)} DIAGONAIS", [f"{num(w)} DIAGONAIS" for w in wrong]))
     for x in (35, 62, 18):
         q = f"QUAL É O COMPLEMENTO DE UM ÂNGULO DE {x}°?"
         out.append(record(q, deg(90 - x), [deg(180 - x), deg(90 + x), deg(100 - x)]))
@@ -60,7 +61,7 @@ def angles():
         out.append(record(q, deg(180 - x), [deg(abs(90 - x)), deg(360 - x), deg(190 - x), deg(170 - x)]))
     for a, b in [(50, 60), (90, 35), (110, 25), (72, 54)]:
         c = 180 - a - b
-        q = f"UM TRIÂNGULO TEM DOIS ÂNGULOS DE {a}° E {b}°. QUANTO MEDE O TERCEIRO?"
+        q = f"UM TRIÂNGULO TEM DOIS ÂNGULOS DE {a}° E {b}°. O TERCEIRO ÂNGULO MEDE:"
         out.append(record(q, deg(c), [deg(360 - a - b), deg(a + b), deg(c + 10), deg(c - 10)]))
     for h, m in [(3, 0), (4, 0), (2, 0), (3, 30), (1, 0), (5, 0)]:
         ang = abs(30 * h - 5.5 * m)
@@ -123,7 +124,7 @@ def areas_volumes():
         out.append(record(q, f"{num(r)} cm²", [f"{num(w)} cm²" for w in ((B + b) * h, B * b * h / 2, r + h, B * h)]))
     for D, d in [(10, 6), (12, 9), (16, 5)]:
         r = D * d / 2
-        q = f"QUAL É A ÁREA DE UM LOSANGO CUJAS DIAGONAIS MEDEM {D} cm E {d} cm?"
+        q = f"A ÁREA DE UM LOSANGO CUJAS DIAGONAIS MEDEM {D} cm E {d} cm É:"
         out.append(record(q, f"{num(r)} cm²", [f"{num(w)} cm²" for w in (D * d, D + d, r + D, 2 * (D + d))]))
     for r in (3, 5, 7):
         q = f"QUAL É A ÁREA DE UM CÍRCULO DE RAIO {r} cm?"

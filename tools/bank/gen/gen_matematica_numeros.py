@@ -46,7 +46,8 @@ def place_value():
         digits = str(n)
         d = int(digits[len(digits) - 1 - k])
         others = [x for x in dict.fromkeys(digits) if int(x) != d]
-        q = f"NO NÚMERO {num(n)}, QUAL ALGARISMO OCUPA A ORDEM DAS {ORDERS[k]}?"
+        q = (f"NO NÚMERO {num(n)}, QUAL ALGARISMO OCUPA A ORDEM DAS {ORDERS[k]}?" if len(out) % 2 == 0
+             else f"NO NÚMERO {num(n)}, O ALGARISMO DAS {ORDERS[k]} É:")
         out.append(record(q, str(d), others))
     for n, d in [(3615, 6), (48207, 8), (92340, 9), (507, 5), (71264, 1), (263918, 3)]:
         digits = str(n)
@@ -149,7 +150,7 @@ def primes_multiples():
         q = f"QUAL É A DECOMPOSIÇÃO DE {n} EM FATORES PRIMOS?"
         out.append(record(q, right, slips))
     for a, b in [(100, 7), (250, 12), (1000, 9), (83, 6)]:
-        q = f"QUAL É O RESTO DA DIVISÃO DE {num(a)} POR {b}?"
+        q = f"O RESTO DA DIVISÃO DE {num(a)} POR {b} É:"
         r = a % b
         out.append(record(q, num(r), [num(x) for x in (r + 1, r - 1 if r else r + 2, a // b % b + (r == a // b % b))]))
     return out
@@ -159,12 +160,12 @@ def gcd_lcm():
     out = []
     for i, (a, b) in enumerate([(24, 36), (18, 30), (42, 56), (48, 72), (35, 84), (60, 90), (27, 45), (64, 40)]):
         g = math.gcd(a, b)
-        q = f"QUAL É O MDC DE {a} E {b}?" if i % 2 == 0 else f"QUAL É O MÁXIMO DIVISOR COMUM ENTRE {a} E {b}?"
+        q = f"O MDC DE {a} E {b} É:" if i % 2 == 0 else f"QUAL É O MÁXIMO DIVISOR COMUM ENTRE {a} E {b}?"
         wrong = [num(g // 2) if g % 2 == 0 else num(g * 3), num(g * 2), num(a * b // g)]
         out.append(record(q, num(g), wrong))
     for i, (a, b) in enumerate([(6, 8), (12, 18), (9, 15), (10, 25), (14, 21), (8, 12), (16, 24), (15, 20)]):
         l = a * b // math.gcd(a, b)
-        q = f"QUAL É O MMC DE {a} E {b}?" if i % 2 == 0 else f"QUAL É O MÍNIMO MÚLTIPLO COMUM ENTRE {a} E {b}?"
+        q = f"O MMC DE {a} E {b} É:" if i % 2 == 0 else f"QUAL É O MÍNIMO MÚLTIPLO COMUM ENTRE {a} E {b}?"
         wrong = [num(a * b) if a * b != l else num(l * 2), num(math.gcd(a, b)), num(l // 2 if l // 2 > max(a, b) else l + a)]
         out.append(record(q, num(l), wrong))
     for a, b, c in [(4, 6, 10), (3, 5, 6)]:
@@ -198,14 +199,15 @@ def gcd_lcm():
         ("GCD", 42, 70, "QUERO CORTAR DUAS TÁBUAS DE {a} cm E {b} cm EM PEDAÇOS DO MESMO TAMANHO, "
                         "O MAIOR POSSÍVEL. QUAL SERÁ O COMPRIMENTO DE CADA PEDAÇO, EM CENTÍMETROS?"),
     ]
-    for kind, a, b, text in problems:
+    units = ["MINUTOS", "DIAS", "SEGUNDOS", "MINUTOS", "DIAS", "cm", "SAQUINHOS", "GRUPOS", "KITS", "cm"]
+    for (kind, a, b, text), unit in zip(problems, units):
         g, l = math.gcd(a, b), a * b // math.gcd(a, b)
         right = l if kind == "LCM" else g
         if kind == "LCM":
             wrong = [a * b if a * b != l else l * 2, a + b, l * 2, l + a, l - b]
         else:
             wrong = [g * 2, g // 2 if g % 2 == 0 else g + 3, (a + b) // g, g + 2, g - 1]
-        out.append(record(text.format(a=a, b=b), num(right), [num(w) for w in wrong]))
+        out.append(record(text.format(a=a, b=b), f"{num(right)} {unit}", [f"{num(w)} {unit}" for w in wrong]))
     return out
 
 
@@ -231,11 +233,11 @@ def arithmetic():
     for q, r, w in ops:
         out.append(record(q, num(r), [num(x) for x in w]))
     words = [
-        ("QUAL É O TRIPLO DE 45?", 135, [90, 145, 125]),
-        ("QUAL É A METADE DE 348?", 174, [164, 184, 696]),
+        ("O TRIPLO DE 45 É:", 135, [90, 145, 125]),
+        ("A METADE DE 348 É:", 174, [164, 184, 696]),
         ("QUAL É A TERÇA PARTE DE 81?", 27, [24, 37, 243]),
         ("QUAL É O DOBRO DE 2.350?", 4700, [4600, 4070, 1175]),
-        ("QUAL É A QUARTA PARTE DE 500?", 125, [250, 120, 100]),
+        ("A QUARTA PARTE DE 500 É:", 125, [250, 120, 100]),
         ("QUANTO É 0,5 MAIS 0,25?", Decimal("0.75"), [Decimal("0.30"), Decimal("0.525"), Decimal("0.55")]),
         ("QUANTO É 1,2 VEZES 3?", Decimal("3.6"), [Decimal("3.2"), Decimal("36"), Decimal("0.36")]),
         ("QUANTO É 10 MENOS 2,75?", Decimal("7.25"), [Decimal("8.25"), Decimal("7.75"), Decimal("8.75")]),

@@ -79,7 +79,7 @@ def urns():
                               (2, "VERDES", 10, "AMARELAS", "VERDE"), (7, "ROXAS", 13, "LARANJAS", "ROXA")]:
         total = a + b
         p = Fraction(a if ask.startswith(ca[:3]) else b, total)
-        q = f"UMA CAIXA TEM {a} BOLAS {ca} E {b} {cb}. TIRANDO UMA AO ACASO, QUAL É A PROBABILIDADE DE SER {ask}?"
+        q = f"UMA CAIXA TEM {a} BOLAS {ca} E {b} {cb}. TIRANDO UMA AO ACASO, A PROBABILIDADE DE SER {ask} É:"
         fav = a if ask.startswith(ca[:3]) else b
         other = total - fav
         odds = Fraction(fav, other)

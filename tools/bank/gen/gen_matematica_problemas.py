@@ -60,7 +60,7 @@ def record(q, right, wrong):
 
 def percentages():
     out = []
-    forms = ["QUANTO É {p}% DE {n}?", "QUANTO VALE {p}% DE {n}?", "CALCULE {p}% DE {n}. QUAL É O RESULTADO?"]
+    forms = ["QUANTO É {p}% DE {n}?", "QUANTO VALE {p}% DE {n}?", "{p}% DE {n} É IGUAL A:"]
     for i, (p, n) in enumerate([(15, 200), (25, 84), (10, 350), (30, 90), (5, 460), (50, 38),
                                 (75, 120), (12, 250), (40, 65), (1, 3200)]):
         r = Fraction(p * n, 100)
@@ -88,7 +88,7 @@ def percentages():
         out.append(record(q, num(r) + "%", [num(w) + "%" for w in wrong if w > 0]))
     for f in [Fraction(3, 4), Fraction(2, 5), Fraction(1, 8), Fraction(7, 20)]:
         r = f * 100
-        q = f"A FRAÇÃO {frac(f)} CORRESPONDE A QUAL PORCENTAGEM?"
+        q = f"A FRAÇÃO {frac(f)} CORRESPONDE A:"
         wrong = [Fraction(f.numerator * 10 + f.denominator if False else f.numerator, 1) * 10,
                  Fraction(f.numerator * 100 // f.denominator + 5), r * 2, Fraction(f.denominator * 10)]
         out.append(record(q, num(r) + "%", [num(w) + "%" for w in wrong]))
@@ -140,27 +140,28 @@ def fractions():
 def word_problems():
     out = []
 
-    def add(q, right, wrong, show=num):
-        out.append(record(q, show(right), [show(w) for w in wrong if w != right and w > 0]))
+    def add(q, right, wrong, show=num, unit=None):
+        tail = f" {unit}" if unit else ""
+        out.append(record(q, show(right) + tail, [show(w) + tail for w in wrong if w != right and w > 0]))
 
     for a, b, thing, who in [(35, 18, "FIGURINHAS", "DO MEU PRIMO"), (127, 48, "PONTOS NO VIDEOGAME", "NA ÚLTIMA FASE"),
                              (64, 29, "BOLINHAS DE GUDE", "NUM CAMPEONATO NA ESCOLA")]:
         verb = "FIZ MAIS" if "PONTOS" in thing else "GANHEI"
         q = f"EU TINHA {a} {thing} E {verb} {b} {who}. COM QUANTOS FIQUEI?" if "PONTOS" in thing else \
             f"EU TINHA {a} {thing} E GANHEI {b} {who}. COM QUANTAS FIQUEI?"
-        add(q, a + b, [a - b, a + b - 10, a + b + 10])
-    for a, b, txt in [(24, 9, "LEVEI {a} BISCOITOS PARA O RECREIO E DEI {b} AOS MEUS AMIGOS. QUANTOS SOBRARAM PARA MIM?"),
-                      (150, 67, "MEU ÁLBUM TEM {a} ESPAÇOS PARA FIGURINHAS E JÁ COLEI {b}. QUANTAS AINDA FALTAM?"),
-                      (200, 125, "MINHA ESCOLA FICA A {a} METROS DE CASA. JÁ ANDEI {b} METROS. QUANTOS METROS FALTAM?")]:
-        add(txt.format(a=a, b=b), a - b, [a + b, a - b + 10, a - b - 10])
-    for a, b, txt in [(6, 8, "COMPREI {a} PACOTES DE FIGURINHAS COM {b} FIGURINHAS EM CADA UM. QUANTAS FIGURINHAS GANHEI?"),
-                      (4, 12, "NA MINHA FESTA HAVIA {a} MESAS COM {b} BRIGADEIROS EM CADA UMA. QUANTOS BRIGADEIROS ERAM?"),
-                      (7, 15, "TREINO FUTEBOL {b} MINUTOS POR DIA, {a} DIAS POR SEMANA. QUANTOS MINUTOS TREINO NA SEMANA?")]:
-        add(txt.format(a=a, b=b), a * b, [a + b, a * b - b, a * b + a])
-    for a, b, txt in [(36, 4, "VOU DIVIDIR {a} BALAS IGUALMENTE ENTRE MIM E MAIS 3 AMIGOS. QUANTAS BALAS CADA UM RECEBE?"),
-                      (45, 5, "TENHO {a} LÁPIS DE COR PARA GUARDAR EM {b} ESTOJOS, COM A MESMA QUANTIDADE EM CADA. QUANTOS VÃO EM CADA ESTOJO?"),
-                      (96, 8, "MEU LIVRO TEM {a} PÁGINAS. SE EU LER {b} PÁGINAS POR DIA, EM QUANTOS DIAS TERMINO A LEITURA?")]:
-        add(txt.format(a=a, b=b), a // b, [a // b + 1, a // b - 1, a - b])
+        add(q, a + b, [a - b, a + b - 10, a + b + 10], unit=thing.split()[0])
+    for a, b, txt, unit in [(24, 9, "LEVEI {a} BISCOITOS PARA O RECREIO E DEI {b} AOS MEUS AMIGOS. QUANTOS SOBRARAM PARA MIM?", "BISCOITOS"),
+                      (150, 67, "MEU ÁLBUM TEM {a} ESPAÇOS PARA FIGURINHAS E JÁ COLEI {b}. QUANTAS AINDA FALTAM?", "FIGURINHAS"),
+                      (200, 125, "MINHA ESCOLA FICA A {a} METROS DE CASA. JÁ ANDEI {b} METROS. QUANTOS METROS FALTAM?", "m")]:
+        add(txt.format(a=a, b=b), a - b, [a + b, a - b + 10, a - b - 10], unit=unit)
+    for a, b, txt, unit in [(6, 8, "COMPREI {a} PACOTES DE FIGURINHAS COM {b} FIGURINHAS EM CADA UM. QUANTAS FIGURINHAS GANHEI?", "FIGURINHAS"),
+                      (4, 12, "NA MINHA FESTA HAVIA {a} MESAS COM {b} BRIGADEIROS EM CADA UMA. QUANTOS BRIGADEIROS ERAM?", "BRIGADEIROS"),
+                      (7, 15, "TREINO FUTEBOL {b} MINUTOS POR DIA, {a} DIAS POR SEMANA. QUANTOS MINUTOS TREINO NA SEMANA?", "MINUTOS")]:
+        add(txt.format(a=a, b=b), a * b, [a + b, a * b - b, a * b + a], unit=unit)
+    for a, b, txt, unit in [(36, 4, "VOU DIVIDIR {a} BALAS IGUALMENTE ENTRE MIM E MAIS 3 AMIGOS. QUANTAS BALAS CADA UM RECEBE?", "BALAS"),
+                      (45, 5, "TENHO {a} LÁPIS DE COR PARA GUARDAR EM {b} ESTOJOS, COM A MESMA QUANTIDADE EM CADA. QUANTOS VÃO EM CADA ESTOJO?", "LÁPIS"),
+                      (96, 8, "MEU LIVRO TEM {a} PÁGINAS. SE EU LER {b} PÁGINAS POR DIA, EM QUANTOS DIAS TERMINO A LEITURA?", "DIAS")]:
+        add(txt.format(a=a, b=b), a // b, [a // b + 1, a // b - 1, a - b], unit=unit)
     for price, note in [("13,50", 20), ("7,25", 10), ("32,80", 50), ("18,90", 100)]:
         p = Decimal(price.replace(",", "."))
         q = f"PAGUEI UM LANCHE DE R$ {price} COM UMA NOTA DE R$ {note}. QUANTO RECEBI DE TROCO?"
@@ -176,7 +177,7 @@ def word_problems():
         q = f"SAÍ DE CASA ÀS {clock(h1)} E CHEGUEI AO MEU DESTINO ÀS {clock(h2)}. QUANTOS MINUTOS DUROU O CAMINHO?"
         r = h2 - h1
         slip = (h2 // 60 * 100 + h2 % 60) - (h1 // 60 * 100 + h1 % 60)
-        add(q, r, [slip, r + 10, r - 5, r + 5])
+        add(q, r, [slip, r + 10, r - 5, r + 5], unit="MINUTOS")
     for sleep, wake in [(21 * 60 + 30, 6 * 60 + 45), (22 * 60 + 15, 7 * 60), (20 * 60 + 45, 6 * 60 + 30)]:
         r = wake + 24 * 60 - sleep
         q = f"DORMI ÀS {clock(sleep)} E ACORDEI ÀS {clock(wake)} DO DIA SEGUINTE. QUANTO TEMPO DORMI?"
@@ -190,7 +191,7 @@ def word_problems():
                         lambda x: 3 * x + 2),
                        (9, "TENHO {me} ANOS. DAQUI A 7 ANOS, QUANTOS ANOS TEREI?", lambda x: x + 7)]:
         r = f(me)
-        add(txt.format(me=me), r, [r + 3, r - 2, r + 6 if r + 6 != 2 * me else r + 5])
+        add(txt.format(me=me), r, [r + 3, r - 2, r + 6 if r + 6 != 2 * me else r + 5], unit="ANOS")
     for hens, cows, pigs in [(12, 5, 0), (7, 9, 3), (20, 0, 6)]:
         parts = []
         if hens:
@@ -202,7 +203,7 @@ def word_problems():
         desc = ", ".join(parts[:-1]) + " E " + parts[-1]
         r = 2 * hens + 4 * cows + 4 * pigs
         q = f"NO SÍTIO DO MEU AVÔ HÁ {desc}. QUANTAS PATAS ESSES ANIMAIS TÊM AO TODO?"
-        add(q, r, [4 * (hens + cows + pigs), 2 * (hens + cows + pigs), r + 4])
+        add(q, r, [4 * (hens + cows + pigs), 2 * (hens + cows + pigs), r + 4], unit="PATAS")
     for n, p, extra_name, extra in [(3, "8,50", "UMA CANETA", "4,20"), (5, "2,40", "UMA RÉGUA", "3,50"),
                                     (2, "12,90", "UM ESTOJO", "15,00")]:
         pv, ev = Decimal(p.replace(",", ".")), Decimal(extra.replace(",", "."))
@@ -216,15 +217,15 @@ def word_problems():
     for steps, cm in [(400, 50), (250, 60), (1200, 45)]:
         r = Fraction(steps * cm, 100)
         q = f"DOU {steps if steps < 1000 else num(steps)} PASSOS DE {cm} cm ATÉ A CASA DA MINHA AVÓ. QUANTOS METROS EU ANDO?"
-        add(q, r, [r * 10, r / 10, r + cm])
+        add(q, r, [r * 10, r / 10, r + cm], unit="m")
     for n, d, slices in [(3, 8, 8), (2, 3, 12), (3, 4, 8)]:
         r = Fraction(n, d) * slices
         q = f"A PIZZA LÁ DE CASA TEM {slices} FATIAS E EU COMI {n}/{d} DELA. QUANTAS FATIAS EU COMI?"
-        add(q, r, [r + 1, r - 1, n + d, r + 2])
+        add(q, r, [r + 1, r - 1, n + d, r + 2], unit="FATIAS")
     for a, b, c in [(120, 85, 40), (300, 150, 275), (64, 36, 18)]:
         r = a + b - c
         q = f"NUM JOGO FIZ {a} PONTOS NA PRIMEIRA FASE, {b} NA SEGUNDA E PERDI {c} NA TERCEIRA. COM QUANTOS PONTOS TERMINEI?"
-        add(q, r, [a + b + c, a + b, r + 10])
+        add(q, r, [a + b + c, a + b, r + 10], unit="PONTOS")
     return out
 
 
