@@ -5,6 +5,7 @@ namespace qt {
 using nlohmann::json;
 
 std::optional<ScriptedAnswer> RecordingDialogs::take(const std::string& what) {
+    if (answers.empty() && autoAnswer) return autoAnswer(what.substr(0, what.find(' ')), what);
     if (answers.empty()) {
         if (!fault) fault = "a dialog (" + what + ") found no queued answer";
         return std::nullopt;

@@ -2,6 +2,7 @@
 // The services of a headless run: every call becomes a trace line, and what each service
 // answers is set by the script.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     std::string input(const std::string& prompt, const std::string& def) override;
 
     std::deque<ScriptedAnswer> answers;
+    // Answers a dialog when no answer is queued (the bot); unset: such a dialog is a fault.
+    std::function<ScriptedAnswer(const std::string& type, const std::string& text)> autoAnswer;
     // Set when a dialog found no queued answer (or the wrong kind of one): the run fails.
     std::optional<std::string> fault;
 
