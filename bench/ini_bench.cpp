@@ -61,8 +61,14 @@ const Bank& bank() {
         for (int key = 1; key <= 10209; ++key) {
             if (key == 6003) continue;
             std::string tail;
-            for (int a = 0; a < 4; ++a) tail += "|" + std::string(answers[next(std::size(answers))]);
-            tail += "|" + std::to_string(next(4) + 1) + "|" + themes[next(8)];
+            for (int a = 0; a < 4; ++a) {
+                tail += '|';
+                tail += answers[next(std::size(answers))];
+            }
+            tail += '|';
+            tail += static_cast<char>('1' + next(4));
+            tail += '|';
+            tail += themes[next(8)];
             std::string q;
             const std::size_t target = 97 - codePoints(tail) - 1;  // room for the "?"
             while (codePoints(q) < target) {

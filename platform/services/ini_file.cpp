@@ -2,6 +2,10 @@
 
 #include <utf8.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -134,8 +138,8 @@ inline std::uint64_t load8(const char* p) {
     return w;
 }
 
-// Text that can be written as it is: no byte to escape, valid UTF-8. The fast path takes eight
-// bytes at a time and accepts ASCII and two-byte sequences by their shape (each lead byte
+// Text that can be written as it is: no byte to escape, valid UTF-8. The fast path takes sixteen
+// (or eight) bytes at a time and accepts ASCII and two-byte sequences by their shape (each lead byte
 // C2..DF followed by one continuation byte); anything else is checked sequence by sequence.
 bool plainTextSlow(std::string_view s) {
     const char* p = s.data();
@@ -148,7 +152,36 @@ bool plainTextSlow(std::string_view s) {
 bool plainText(std::string_view s) {
     const char* p = s.data();
     const char* end = p + s.size();
+#ifdef __SSE2__
+    // Sixteen bytes at a time; each test gives one bit per byte.
+    unsigned carry16 = 0;  // 1 when the last byte of the previous block was a lead byte
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i control = _mm_set1_epi8(0x0E);
+    const __m128i lowBit = _mm_set1_epi8(static_cast<char>(0xFE));
+    const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        const unsigned special =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash))) |
+            (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, control))) & ~high);
+        if (special) return plainTextSlow(s);
+        if ((high | carry16) == 0) continue;
+        const __m128i v2 = _mm_add_epi8(v, v);
+        const unsigned bit6 = static_cast<unsigned>(_mm_movemask_epi8(v2));
+        const unsigned bit5 = static_cast<unsigned>(_mm_movemask_epi8(_mm_add_epi8(v2, v2)));
+        const unsigned cont = high & ~bit6;
+        const unsigned lead = high & bit6 & ~bit5;
+        if ((high & bit6 & bit5) != 0) return plainTextSlow(s);  // E0 and up
+        if (lead && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, lowBit), c0)))
+            return plainTextSlow(s);  // C0, C1
+        if (cont != (((lead << 1) | carry16) & 0xFFFF)) return plainTextSlow(s);
+        carry16 = lead >> 15;
+    }
+    std::uint64_t carry = carry16 ? 0x80 : 0;
+#else
     std::uint64_t carry = 0;  // 0x80 when the last byte of the previous word was a lead byte
+#endif
     while (p < end) {
         std::uint64_t w = 0x2020202020202020ull;  // blanks pad a short tail
         const std::size_t n = std::min<std::size_t>(8, static_cast<std::size_t>(end - p));
