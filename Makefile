@@ -45,3 +45,8 @@ fuzz: deps
 
 clean:
 	rm -rf build
+
+gallery: build
+	rm -rf build/gallery && mkdir -p build/gallery/data
+	cd build/gallery && ../release/quintarra --headless --script ../../tools/gallery/gallery.qts --data-dir data
+	@echo "Pictures in build/gallery/"

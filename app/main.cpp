@@ -26,6 +26,7 @@
 #include "platform/services/recording_services.h"
 #include "platform/services/sdl_audio.h"
 #include "round/global_state.h"
+#include "screens/achievement_list.h"
 #include "screens/game.h"
 
 namespace {
@@ -80,7 +81,18 @@ int runHeadless(const Flags& f) {
     installGame(rt);
 
     DriverHooks hooks{&dialogs, &device, &video, &games, &random, dataDir, kFirstScreen,
-                      [&fonts](const DrawList& l, const std::string& p) { return renderPng(l, fonts, p); }};
+                      [&fonts](const DrawList& l, const std::string& p) { return renderPng(l, fonts, p); }, {}};
+    hooks.view = [&](const std::string& name, DrawList& out) {
+        std::unique_ptr<ModalView> v;
+        if (name == "dialog") v = dialogView(dialogs.lastType, dialogs.lastText, dialogs.lastDefault);
+        else if (name == "achievements") v = achievementsView(achievementList(), games.unlocked);
+        else if (name == "leaderboards") v = leaderboardsView(leaderboardLabels(), games.best, LocalGameServices::kPlayerName);
+        else if (name == "interstitial") v = interstitialView();
+        else if (name == "video") v = videoView();
+        if (!v) return false;
+        v->draw(out, fonts, 90);
+        return true;
+    };
     Driver driver(rt, trace, hooks);
     for (auto& [name, fn] : tapTargets(rt)) driver.addTarget(name, fn);
     return driver.runFile(f.script);
@@ -115,6 +127,7 @@ int runWindow(const Flags& f) {
     OfflineAds ads(window);
     OfflineVideo video(window, rt);
     LocalGameServices games(dataDir, "servicos_de_jogo.json", &window, rt, device);
+    games.setTitles(achievementList(), leaderboardLabels());
     rt.services() = Services{&dialogs, &ini, &scores, &random, &audio, &device, &ads, &video, &analytics, &games};
     rt.setState(&state);
     installGame(rt);

@@ -22,6 +22,8 @@ struct DriverHooks {
     std::string firstScreen;
     // Renders a draw list into a PNG; false on failure.
     std::function<bool(const DrawList&, const std::string&)> shot;
+    // The drawing of a view over the dimmed frame ("dialog", "achievements", ...); false when unknown.
+    std::function<bool(const std::string&, DrawList&)> view;
 };
 
 class Driver {

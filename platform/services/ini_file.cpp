@@ -206,8 +206,13 @@ bool plainText(std::string_view s) {
     return carry == 0 || plainTextSlow(s);
 }
 
+// A key must not begin like a header, a comment or a byte-order mark (which a reader skips at
+// the start of a file).
+bool startsWithBom(std::string_view s) { return s.substr(0, 3) == "\xEF\xBB\xBF"; }
+
 bool plainKey(std::string_view s) {
     if (!s.empty() && (s[0] == '[' || s[0] == ';' || s[0] == '#')) return false;
+    if (startsWithBom(s)) return false;
     return !has(s, '=') && plainText(s);
 }
 
@@ -224,10 +229,11 @@ std::size_t escape(std::string_view s, bool key, char* out) {
         }
         n += 2;
     };
+    const bool bom = key && startsWithBom(s);
     while (p < end) {
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80) {
-            std::size_t len = validSequenceLength(p, end);
+            std::size_t len = bom && p < s.data() + 3 ? 0 : validSequenceLength(p, end);
             if (len == 0) {
                 if (out) {
                     out[n] = '\\';
@@ -533,7 +539,7 @@ bool IniFile::parseStored(std::string_view text) {
             e.text = line.data();
             e.keySize = static_cast<std::uint32_t>(eq);
             e.valueSize = static_cast<std::uint32_t>(line.size() - eq - 1);
-            e.written = asWritten && c != '[';
+            e.written = asWritten && c != '[' && !startsWithBom(line);
         } else {
             // Decoded into a copy laid out the same way: key, separator, value, end byte.
             char* out = arena_->alloc(line.size() + 1);

@@ -10,36 +10,47 @@ namespace qt {
 
 using nlohmann::json;
 
-const std::map<std::string, std::string>& achievementTitles() {
-    static const std::map<std::string, std::string> titles = {};
-    return titles;
-}
-
 namespace {
 
+// A list in pages of twelve rows; a tap on "Mais" turns the page, any other tap or Escape closes.
 class ListView : public ModalView {
 public:
     ListView(std::string title, std::vector<std::pair<std::string, std::string>> rows)
         : title_(std::move(title)), rows_(std::move(rows)) {}
     void draw(DrawList& out, FontMetrics& fm, long long) override {
-        ui::panel(out, {40, 20, 720, 440});
-        ui::centredText(out, fm, "font_dialogo_negrito", Color{253, 209, 9}, title_, {40, 26, 720, 40});
-        double y = 76;
-        std::size_t per = 16;
-        for (std::size_t i = first_; i < rows_.size() && i < first_ + per; ++i) {
-            ui::text(out, fm, "font_dialogo", ui::kText, rows_[i].first, 70, y);
-            double w = fm.width("font_dialogo", rows_[i].second);
-            ui::text(out, fm, "font_dialogo_negrito", Color{253, 209, 9}, rows_[i].second, 730 - w, y);
-            y += 22;
+        ui::panel(out, {30, 14, 740, 452});
+        ui::centredText(out, fm, "font_dialogo_negrito", Color{253, 209, 9}, title_, {30, 20, 740, 40});
+        double y = 70;
+        for (std::size_t i = page_ * kPerPage; i < rows_.size() && i < (page_ + 1) * kPerPage; ++i) {
+            ui::text(out, fm, "font_dialogo", ui::kText, rows_[i].first, 56, y);
+            double w = fm.width("font_dialogo_negrito", rows_[i].second);
+            ui::text(out, fm, "font_dialogo_negrito", Color{253, 209, 9}, rows_[i].second, 744 - w, y);
+            y += 28;
         }
-        ui::centredText(out, fm, "font_dialogo", Color{200, 200, 220}, "Toque para fechar", {40, 428, 720, 28});
+        if (pages() > 1) {
+            ui::button(out, fm, more_, "Mais", ui::kButtonAlt);
+            ui::text(out, fm, "font_dialogo", Color{200, 200, 220},
+                     "Página " + std::to_string(page_ + 1) + " de " + std::to_string(pages()), 56, 424);
+        }
+        ui::centredText(out, fm, "font_dialogo", Color{200, 200, 220}, "Toque para fechar", {250, 416, 300, 36});
     }
-    bool input(const ModalInput& in, long long) override { return !(in.tapped || in.escape || in.enter); }
+    bool input(const ModalInput& in, long long) override {
+        if (in.escape || in.enter) return false;
+        if (!in.tapped) return true;
+        if (pages() > 1 && more_.holds(in.x, in.y)) {
+            page_ = (page_ + 1) % pages();
+            return true;
+        }
+        return false;
+    }
 
 private:
+    static constexpr std::size_t kPerPage = 12;
+    std::size_t pages() const { return rows_.empty() ? 1 : (rows_.size() + kPerPage - 1) / kPerPage; }
     std::string title_;
     std::vector<std::pair<std::string, std::string>> rows_;
-    std::size_t first_ = 0;
+    std::size_t page_ = 0;
+    ui::Box more_{610, 412, 130, 42};
 };
 
 }  // namespace
@@ -100,22 +111,51 @@ void LocalGameServices::submitScore(const std::string& board, double value) {
     }
 }
 
+void LocalGameServices::setTitles(std::vector<std::pair<std::string, std::string>> achievements,
+                                  std::map<std::string, std::string> boards) {
+    titles_ = std::move(achievements);
+    boards_ = std::move(boards);
+}
+
+std::unique_ptr<ModalView> achievementsView(const std::vector<std::pair<std::string, std::string>>& titles,
+                                            const std::set<std::string>& unlocked) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    std::size_t got = 0;
+    for (auto& [name, title] : titles) {
+        bool has = unlocked.count(name) != 0;
+        got += has;
+        rows.push_back({title, has ? "Conquistada" : "—"});
+    }
+    std::string head = "Conquistas: " + std::to_string(got) + " de " + std::to_string(titles.size());
+    return std::make_unique<ListView>(head, rows);
+}
+
+std::unique_ptr<ModalView> leaderboardsView(const std::map<std::string, std::string>& labels,
+                                            const std::map<std::string, double>& best, const std::string& player) {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (auto& [board, label] : labels) {
+        auto it = best.find(board);
+        rows.push_back({label + " (" + player + ")", it == best.end() ? "sem pontuação" : "R$ " + formatNumber(it->second)});
+    }
+    return std::make_unique<ListView>("Placar Online: melhores pontuações", rows);
+}
+
+std::unique_ptr<ModalView> LocalGameServices::achievementsView() const { return qt::achievementsView(titles_, unlocked_); }
+
+std::unique_ptr<ModalView> LocalGameServices::leaderboardsView() const {
+    return qt::leaderboardsView(boards_, best_, kPlayerName);
+}
+
 void LocalGameServices::showAchievements() {
     if (!host_) return;
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (auto& [name, title] : achievementTitles()) rows.push_back({title, unlocked_.count(name) ? "✔" : "—"});
-    for (auto& name : unlocked_)
-        if (!achievementTitles().count(name)) rows.push_back({name, "✔"});
-    ListView v("Conquistas", rows);
-    host_->runModal(v);
+    auto v = achievementsView();
+    host_->runModal(*v);
 }
 
 void LocalGameServices::showLeaderboards() {
     if (!host_) return;
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (auto& [board, value] : best_) rows.push_back({board, "R$ " + formatNumber(value)});
-    ListView v("Placar Online", rows);
-    host_->runModal(v);
+    auto v = leaderboardsView();
+    host_->runModal(*v);
 }
 
 void LocalGameServices::loadLeaderboard(const std::string&, int, int, int) {}

@@ -2,6 +2,8 @@
 // Game services kept on this computer: a local player signs in and out, achievements and the
 // leaderboards' best scores are stored in the data directory and shown in overlay views.
 #include <map>
+#include <memory>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -9,6 +11,11 @@
 #include "platform/services/services.h"
 
 namespace qt {
+
+std::unique_ptr<ModalView> achievementsView(const std::vector<std::pair<std::string, std::string>>& titles,
+                                            const std::set<std::string>& unlocked);
+std::unique_ptr<ModalView> leaderboardsView(const std::map<std::string, std::string>& labels,
+                                            const std::map<std::string, double>& best, const std::string& player);
 
 class LocalGameServices : public GameServices {
 public:
@@ -24,6 +31,12 @@ public:
     void showAchievements() override;
     void showLeaderboards() override;
     void loadLeaderboard(const std::string& board, int from, int to, int filter) override;
+
+    // What the overlay views name things by: achievement titles and leaderboard labels.
+    void setTitles(std::vector<std::pair<std::string, std::string>> achievements,
+                   std::map<std::string, std::string> boards);
+    std::unique_ptr<ModalView> achievementsView() const;
+    std::unique_ptr<ModalView> leaderboardsView() const;
 
     const std::set<std::string>& unlocked() const { return unlocked_; }
     const std::map<std::string, double>& best() const { return best_; }
@@ -42,9 +55,8 @@ private:
     bool signedIn_ = false;
     std::set<std::string> unlocked_;
     std::map<std::string, double> best_;
+    std::vector<std::pair<std::string, std::string>> titles_;
+    std::map<std::string, std::string> boards_;
 };
-
-// Portuguese titles of the achievements, by their names.
-const std::map<std::string, std::string>& achievementTitles();
 
 }  // namespace qt

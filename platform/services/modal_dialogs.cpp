@@ -97,6 +97,12 @@ private:
 
 }  // namespace
 
+std::unique_ptr<ModalView> dialogView(const std::string& type, const std::string& text, const std::string& def) {
+    if (type == "question") return std::make_unique<QuestionView>(text);
+    if (type == "input") return std::make_unique<InputView>(text, def);
+    return std::make_unique<MessageView>(text);
+}
+
 void popCharacter(std::string& s) {
     if (s.empty()) return;
     std::size_t i = s.size() - 1;

@@ -1,5 +1,7 @@
 #pragma once
 // Dialogs drawn over the dimmed game: a message, a yes/no question, a text entry.
+#include <memory>
+
 #include "platform/services/modal_host.h"
 #include "platform/services/services.h"
 
@@ -15,6 +17,9 @@ public:
 private:
     ModalHost& host_;
 };
+
+// The view of a dialog ("message", "question" or "input"), as the window shows it.
+std::unique_ptr<ModalView> dialogView(const std::string& type, const std::string& text, const std::string& def);
 
 // Removes the last UTF-8 character of a text.
 void popCharacter(std::string& s);

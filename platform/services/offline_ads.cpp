@@ -54,6 +54,9 @@ private:
 
 }  // namespace
 
+std::unique_ptr<ModalView> interstitialView() { return std::make_unique<InterstitialView>(); }
+std::unique_ptr<ModalView> videoView() { return std::make_unique<VideoView>(); }
+
 void OfflineAds::bannerAdd(const std::string& unitId, int, int, int) { banner_ = started_ && !unitId.empty(); }
 
 void OfflineAds::interstitialShow() {

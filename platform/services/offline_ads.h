@@ -2,12 +2,16 @@
 // Ads on the desktop behave like an ad network's test ads: a labelled banner strip, and a
 // full-screen interstitial that the player closes. The rewarded video is a short countdown
 // panel followed by a grant event.
+#include <memory>
 #include <string>
 
 #include "platform/services/modal_host.h"
 #include "platform/services/services.h"
 
 namespace qt {
+
+std::unique_ptr<ModalView> interstitialView();
+std::unique_ptr<ModalView> videoView();
 
 class OfflineAds : public Ads {
 public:

@@ -16,6 +16,8 @@ std::optional<ScriptedAnswer> RecordingDialogs::take(const std::string& what) {
 }
 
 void RecordingDialogs::message(const std::string& text) {
+    lastType = "message";
+    lastText = text;
     auto a = take("message \"" + text + "\"");
     if (a && a->kind != ScriptedAnswer::Kind::Ok && !fault)
         fault = "the message \"" + text + "\" was answered with something other than ok";
@@ -23,6 +25,8 @@ void RecordingDialogs::message(const std::string& text) {
 }
 
 int RecordingDialogs::question(const std::string& text) {
+    lastType = "question";
+    lastText = text;
     auto a = take("question \"" + text + "\"");
     int r = 0;
     if (a) {
@@ -35,6 +39,9 @@ int RecordingDialogs::question(const std::string& text) {
 }
 
 std::string RecordingDialogs::input(const std::string& prompt, const std::string& def) {
+    lastType = "input";
+    lastText = prompt;
+    lastDefault = def;
     auto a = take("input \"" + prompt + "\"");
     std::string r;
     if (a) {
@@ -84,9 +91,11 @@ void RecordingAnalytics::screenView(const std::string& name) {
 void RecordingGameServices::signIn() { trace_.add("services", {{"op", "signin"}}); }
 void RecordingGameServices::signOut() { trace_.add("services", {{"op", "signout"}}); }
 void RecordingGameServices::unlockAchievement(const std::string& name, double percent) {
+    unlocked.insert(name);
     trace_.add("achievement", {{"id", name}, {"percent", percent}});
 }
 void RecordingGameServices::submitScore(const std::string& board, double value) {
+    if (!best.count(board) || value > best[board]) best[board] = value;
     trace_.add("score", {{"board", board}, {"value", value}});
 }
 void RecordingGameServices::showAchievements() { trace_.add("services", {{"op", "show_achievements"}}); }

@@ -2,6 +2,8 @@
 // The services of a headless run: every call becomes a trace line, and what each service
 // answers is set by the script.
 #include <deque>
+#include <map>
+#include <set>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,8 @@ public:
     std::deque<ScriptedAnswer> answers;
     // Answers a dialog when no answer is queued (the bot); unset: such a dialog is a fault.
     std::function<ScriptedAnswer(const std::string& type, const std::string& text)> autoAnswer;
+    // The last dialog asked, for pictures of it.
+    std::string lastType, lastText, lastDefault;
     // Set when a dialog found no queued answer (or the wrong kind of one): the run fails.
     std::optional<std::string> fault;
 
@@ -113,6 +117,8 @@ public:
 
     bool servicesAvailable = true;
     int signedIn = 0;
+    std::set<std::string> unlocked;
+    std::map<std::string, double> best;
 
 private:
     Trace& trace_;
