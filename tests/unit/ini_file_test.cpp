@@ -100,6 +100,23 @@ TEST(IniFile, KeysAndSectionNamesReadBackExactly) {
     EXPECT_EQ(copy.get("keys", "[x]").value_or(""), "bracketed key");
 }
 
+TEST(IniFile, AKeyBeginningWithAByteOrderMarkSurvivesAtTheStartOfTheFile) {
+    // Written first, such a key must not read as the mark a reader skips.
+    IniFile ini;
+    ini.set("", "\xEF\xBB\xBFk", "v");
+    IniFile copy;
+    expectRoundTrip(ini, copy);
+    EXPECT_EQ(copy.get("", "\xEF\xBB\xBFk").value_or("?"), "v");
+    EXPECT_FALSE(copy.get("", "k"));
+
+    // The same key parsed from a line that follows a damaged one.
+    IniFile parsed;
+    EXPECT_FALSE(parsed.parse("\xFF\n\xEF\xBB\xBFk=v\n"));
+    IniFile again;
+    expectRoundTrip(parsed, again);
+    EXPECT_EQ(again.get("", "\xEF\xBB\xBFk").value_or("?"), "v");
+}
+
 TEST(IniFile, WritesOneKeyEqualsValueLineUnderItsHeader) {
     IniFile ini;
     ini.set("Settings", "1", "A|B|C|D|E|2|V");
