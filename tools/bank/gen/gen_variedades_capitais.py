@@ -126,7 +126,8 @@ def main():
         if i % 2 == 1 and c != s:
             pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
             out.append([Q_ESTADO_CAP[i % 4 // 2].format(c=c), s] + rng.sample(pool, 3))
-        out.append([Q_SIGLA[i % 2].format(p=p, s=s), g] + SIGLA_PAR[g])
+        if i % 2 == 0:
+            out.append([Q_SIGLA[i % 4 // 2].format(p=p, s=s), g] + SIGLA_PAR[g])
         if i % 3 == 0:
             wrong = [caps_e[0] for caps_e in ESTADOS if caps_e[3] in SIGLA_PAR[g]]
             pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
@@ -137,12 +138,36 @@ def main():
             out.append([Q_SIGLA_INV[i % 2].format(g="'" + g + "'"), s] + wrong[:3])
     for i, (s, p, c, near) in enumerate(PAISES):
         out.append([Q_CAP_PAIS[i % 4].format(p=p, s=s), c] + near)
-        if i % 3 == 2 and s not in c:
+        if i % 6 == 2 and s not in c:
             cont = [k for k, v in CONTINENTE.items() if s in v][0]
             others = [x for x in CONTINENTE[cont] if x != s]
             if len(others) < 3:
                 others += CONTINENTE["ÁSIA"]
             out.append([Q_PAIS_CAP[i % 2].format(c=c), s] + rng.sample(others, 3))
+    # which of four is not in a region (three are)
+    nomes = {"N": "NORTE", "NE": "NORDESTE", "CO": "CENTRO-OESTE", "SE": "SUDESTE", "S": "SUL"}
+    for r, nome in nomes.items():
+        dentro = [e for e in ESTADOS if e[4] == r]
+        fora = [e for e in ESTADOS if e[4] != r and e[4] in NEAR[r] + ["NE", "SE"]]
+        vezes = 2 if len(dentro) > 3 else 1
+        for k in range(vezes):
+            tres = rng.sample(dentro, 3)
+            um = rng.choice(fora)
+            q = (f"QUAL DESTES ESTADOS NÃO FICA NA REGIÃO {nome}?" if k == 0 else
+                 f"QUAL DESTES ESTADOS NÃO PERTENCE À REGIÃO {nome}?")
+            out.append([q, um[0]] + [e[0] for e in tres])
+        tres = rng.sample(dentro, 3)
+        um = rng.choice(fora)
+        out.append([f"QUAL DESTAS CIDADES NÃO É CAPITAL DE UM ESTADO DA REGIÃO {nome}?", um[2]] + [e[2] for e in tres])
+    cap = {x[0]: x[2] for x in PAISES}
+    frase = {"EUROPA": "DA EUROPA", "AMÉRICA": "DAS AMÉRICAS", "ÁSIA": "DA ÁSIA", "ÁFRICA": "DA ÁFRICA"}
+    for cont, vezes in (("EUROPA", 2), ("AMÉRICA", 2), ("ÁSIA", 1), ("ÁFRICA", 1)):
+        for k in range(vezes):
+            tres = rng.sample(CONTINENTE[cont], 3)
+            outro = rng.choice([p for c2, v in CONTINENTE.items() if c2 != cont for p in v])
+            q = (f"QUAL DESTAS CIDADES NÃO É CAPITAL DE UM PAÍS {frase[cont]}?" if k == 0 else
+                 f"QUAL DESTAS CAPITAIS NÃO FICA {'NA EUROPA' if cont == 'EUROPA' else 'NAS AMÉRICAS'}?")
+            out.append([q, cap[outro]] + [cap[p] for p in tres])
     for rec in out:
         print("|".join(rec))
 

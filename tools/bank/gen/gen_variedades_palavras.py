@@ -37,7 +37,7 @@ LINGUAS = {
     "FRANCÊS": ("FRANCESA", [
         ("POMME", "MAÇÃ", "F"), ("PAIN", "PÃO", "F"), ("FROMAGE", "QUEIJO", "F"), ("BEURRE", "MANTEIGA", "F"),
         ("LAIT", "LEITE", "F"), ("POULET", "FRANGO", "F"), ("FRAISE", "MORANGO", "F"), ("GÂTEAU", "BOLO", "F"),
-        ("CHAMPIGNON", "COGUMELO", "F"), ("POISSON", "PEIXE", "F"), ("EAU", "ÁGUA", "F"),
+        ("CHAMPIGNON", "COGUMELO", "F"), ("POISSON", "PEIXE", "F"), ("EAU", "ÁGUA", "W"),
         ("CHAT", "GATO", "A"), ("CHIEN", "CACHORRO", "A"), ("OISEAU", "PÁSSARO", "A"), ("CHEVAL", "CAVALO", "A"),
         ("MAISON", "CASA", "L"), ("VOITURE", "CARRO", "L"), ("ÉCOLE", "ESCOLA", "L"), ("GARE", "ESTAÇÃO DE TREM", "L"),
         ("PLAGE", "PRAIA", "L"), ("MER", "MAR", "L"), ("CIEL", "CÉU", "L"), ("LIVRE", "LIVRO", "L"),
@@ -59,6 +59,7 @@ EXTRA = {  # further plausible wrong meanings per group, used when a group is sh
     "C": ["PORTA", "MESA", "SOFÁ", "PAREDE"], "K": ["AZUL", "PRETO", "VERMELHO"],
     "P": ["PAI", "MÃE", "TIA", "NETO"], "T": ["SÁBADO", "DOMINGO", "SEMANA", "AMANHÃ"],
     "L": ["CIDADE", "RUA", "RIO", "CAMPO"], "S": ["NÃO", "BOA TARDE", "DESCULPE", "OLÁ"],
+    "W": ["FOGO", "TERRA", "AR", "VENTO"],
 }
 Q_FWD = ["O QUE SIGNIFICA A PALAVRA {adj} '{w}'?", "EM {lang}, '{w}' QUER DIZER:",
          "QUAL É O SIGNIFICADO DE '{w}' EM {lang}?"]
@@ -70,6 +71,8 @@ def main():
     out = []
     for lang, (adj, words) in LINGUAS.items():
         for i, (w, pt, g) in enumerate(words):
+            if i % 6 == 5:
+                continue
             same = [m for _, m, gg in words if gg == g and m != pt]
             pool = list(dict.fromkeys(same + [x for x in EXTRA[g] if x != pt]))
             if i % 3 == 2:
@@ -81,6 +84,25 @@ def main():
             q = Q_FWD[i % 3].format(adj=adj, w=w, lang=lang)
             base = same if len(same) >= 3 else pool
             out.append([q, pt] + rng.sample(base, 3))
+    # which of four words is not of a group (three are), and a few of the plain kind
+    rotulo = {"F": "NOME DE ALIMENTO", "A": "NOME DE ANIMAL", "K": "NOME DE COR", "P": "NOME DE PARENTE",
+              "D": "DIA DA SEMANA"}
+    fora_de = {"F": "CKLS", "A": "CKLST", "K": "FA", "P": "FCA", "D": "FAC"}
+    plural = {"INGLÊS": "INGLESAS", "ESPANHOL": "ESPANHOLAS", "FRANCÊS": "FRANCESAS", "ITALIANO": "ITALIANAS"}
+    grupos = {"INGLÊS": "FAKP", "ESPANHOL": "FAPD", "FRANCÊS": "FA", "ITALIANO": "FA"}
+    positivos = {("INGLÊS", "K"), ("ESPANHOL", "A"), ("FRANCÊS", "F"), ("ITALIANO", "A")}
+    for lang, (adj, words) in LINGUAS.items():
+        dias = [w for w, m, g in words if m.endswith("-FEIRA")]
+        for g in grupos[lang]:
+            membros = dias if g == "D" else [w for w, m, gg in words if gg == g]
+            outros = [w for w, m, gg in words if gg in fora_de[g] and w not in membros]
+            tres = rng.sample(membros, 3)
+            um = rng.choice(outros)
+            out.append([f"QUAL DESTAS PALAVRAS {plural[lang]} NÃO É {rotulo[g]}?", um] + tres)
+            if (lang, g) in positivos:
+                certo = rng.choice([w for w in membros if w not in tres] or membros)
+                errados = rng.sample(outros, 3)
+                out.append([f"QUAL DESTAS PALAVRAS {plural[lang]} É {rotulo[g]}?", certo] + errados)
     for r in out:
         print("|".join(r))
 
