@@ -3,11 +3,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <langinfo.h>
 
 #include "platform/headless/driver.h"
 #include "platform/headless/sdl_shot.h"
@@ -158,6 +161,9 @@ int main(int argc, char** argv) {
         } else return usage();
     }
     if (f.headless && f.script.empty()) return usage();
+    // Typed text reaches the game as UTF-8 only under a UTF-8 locale.
+    const char* ctype = std::setlocale(LC_CTYPE, "");
+    if (!ctype || std::strstr(nl_langinfo(CODESET), "UTF-8") == nullptr) std::setlocale(LC_CTYPE, "C.UTF-8");
     if (SDL_Init(0) != 0) return 1;
     TTF_Init();
     IMG_Init(IMG_INIT_PNG);
