@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Capitals of the Brazilian states, state codes and capitals of countries, for Variedades.
 
-Prints lines QUESTION|RIGHT|WRONG|WRONG|WRONG (right first; the writer's helper places it and adds
-the digit and the theme letter). Deterministic: the same table gives the same lines.
+Prints bank records QUESTION|RIGHT|WRONG|WRONG|WRONG|1|V (right alternative first; the file is then
+reordered by tools/bank/balance.py). Deterministic: the same table gives the same lines.
 """
 import random
 
@@ -169,7 +169,7 @@ def main():
                  f"QUAL DESTAS CAPITAIS NÃO FICA {'NA EUROPA' if cont == 'EUROPA' else 'NAS AMÉRICAS'}?")
             out.append([q, cap[outro]] + [cap[p] for p in tres])
     for rec in out:
-        print("|".join(rec))
+        print("|".join(rec + ["1", "V"]))
 
 
 if __name__ == "__main__":

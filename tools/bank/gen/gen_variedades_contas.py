@@ -2,8 +2,8 @@
 """Counting told in words for Variedades: dozens, time spans, money, percentages, Roman numerals,
 squares and roots.
 
-Prints lines QUESTION|RIGHT|WRONG|WRONG|WRONG (right first; the writer's helper places it and adds
-the digit and the theme letter). Deterministic.
+Prints bank records QUESTION|RIGHT|WRONG|WRONG|WRONG|1|V (right alternative first; the file is then
+reordered by tools/bank/balance.py). Deterministic.
 """
 import random
 
@@ -184,4 +184,4 @@ NAO = [
 OUT.extend([q, r] + w for q, r, w in NAO)
 
 for r in OUT:
-    print("|".join(r))
+    print("|".join(r + ["1", "V"]))

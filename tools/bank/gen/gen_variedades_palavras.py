@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Everyday words of English, Spanish, French and Italian, for Variedades.
 
-Prints lines QUESTION|RIGHT|WRONG|WRONG|WRONG (right first; the writer's helper places it and adds
-the digit and the theme letter). Wrong answers come from the same language and the same group of
+Prints bank records QUESTION|RIGHT|WRONG|WRONG|WRONG|1|V (right alternative first; the file is then
+reordered by tools/bank/balance.py). Wrong answers come from the same language and the same group of
 words (food with food, animals with animals...). Deterministic.
 """
 import random
@@ -104,7 +104,7 @@ def main():
                 errados = rng.sample(outros, 3)
                 out.append([f"QUAL DESTAS PALAVRAS {plural[lang]} É {rotulo[g]}?", certo] + errados)
     for r in out:
-        print("|".join(r))
+        print("|".join(r + ["1", "V"]))
 
 
 if __name__ == "__main__":
