@@ -133,7 +133,7 @@ def powers_roots():
         rec(out, f"QUANTO É {b} ELEVADO A {num(p)}?", r, [r + 1, b * p, r * 2])
     for b, e1, e2 in [(2, 5, 3), (3, 4, 2)]:
         v = b ** (e1 + e2)
-        q = f"QUANTO É {b} ELEVADO A {e1} VEZES {b} ELEVADO A {e2}?"
+        q = f"QUANTO É O PRODUTO DE {b} ELEVADO A {e1} POR {b} ELEVADO A {e2}?"
         rec(out, q, v, [b ** (e1 * e2), b ** (e1 + e2 - 1), b ** (e1 + e2 + 1)])
     for n, a, b in [(50, 5, 2), (12, 2, 3), (72, 6, 2)]:
         right = f"{a} RAIZ DE {b}"
@@ -312,8 +312,10 @@ def sets():
         else:
             q = f"NUMA FESTA, {a} PESSOAS TOMARAM SUCO, {b} TOMARAM REFRIGERANTE E {both} TOMARAM OS DOIS. TODAS TOMARAM ALGO. QUANTAS PESSOAS HAVIA?"
         rec(out, q, total, [a + b, a + b + both, total - both])
-    out.append(record("QUAL CONJUNTO REÚNE TODOS OS DIVISORES NATURAIS DE 12?", braces({1, 2, 3, 4, 6, 12}),
-                      [braces({2, 3, 4, 6}), braces({1, 2, 3, 4, 6}), braces({12, 24, 36})]))
+    n = 20
+    divs = {d for d in range(1, n + 1) if n % d == 0}
+    out.append(record(f"QUAL CONJUNTO REÚNE TODOS OS DIVISORES NATURAIS DE {n}?", braces(divs),
+                      [braces(divs - {1, n}), braces(divs - {n}), braces({n, 2 * n, 3 * n})]))
     out.append(record("QUAL CONJUNTO REÚNE OS NÚMEROS PRIMOS MENORES QUE 15?", braces({2, 3, 5, 7, 11, 13}),
                       [braces({1, 2, 3, 5, 7, 11, 13}), braces({3, 5, 7, 9, 11, 13}), braces({2, 3, 5, 7, 11})]))
     return out

@@ -105,7 +105,7 @@ def right_triangles():
         assert b * b == c * c - a * a
         q = f"NUM TRIÂNGULO RETÂNGULO, A HIPOTENUSA MEDE {c} cm E UM CATETO MEDE {a} cm. QUANTO MEDE O OUTRO CATETO?"
         out.append(record(q, f"{b} cm", [f"{w} cm" for w in (c - a, b + 1, b - 1, c + a)]))
-    for a, b in [(9, 12), (15, 20), (24, 10)]:
+    for a, b in [(16, 30), (15, 20), (24, 10)]:
         d = math.isqrt(a * a + b * b)
         q = f"QUAL É A MEDIDA DA DIAGONAL DE UM RETÂNGULO DE {a} m POR {b} m?"
         out.append(record(q, f"{d} m", [f"{w} m" for w in (a + b, d + 2, d - 3, 2 * (a + b))]))
@@ -129,8 +129,9 @@ def areas_volumes():
     for r in (3, 5, 7):
         q = f"QUAL É A ÁREA DE UM CÍRCULO DE RAIO {r} cm?"
         out.append(record(q, f"{r * r} PI cm²", [f"{2 * r} PI cm²", f"{r} PI cm²", f"{4 * r * r} PI cm²"]))
-    q = "QUAL É A ÁREA DE UM CÍRCULO DE DIÂMETRO 10 cm?"
-    out.append(record(q, "25 PI cm²", ["100 PI cm²", "10 PI cm²", "20 PI cm²"]))
+    d = 12
+    q = f"QUAL É A ÁREA DE UM CÍRCULO DE DIÂMETRO {d} cm?"
+    out.append(record(q, f"{(d // 2) ** 2} PI cm²", [f"{d * d} PI cm²", f"{d} PI cm²", f"{2 * d} PI cm²"]))
     for r in (4, 9):
         q = f"QUAL É O COMPRIMENTO DE UMA CIRCUNFERÊNCIA DE RAIO {r} cm?"
         out.append(record(q, f"{2 * r} PI cm", [f"{r * r} PI cm", f"{r} PI cm", f"{4 * r} PI cm", f"{2 * r + 2} PI cm"]))
@@ -147,7 +148,7 @@ def areas_volumes():
     for r, h in [(3, 10), (2, 5)]:
         q = f"QUAL É O VOLUME DE UM CILINDRO DE RAIO {r} cm E ALTURA {h} cm?"
         out.append(record(q, f"{r * r * h} PI cm³", [f"{2 * r * h} PI cm³", f"{r * h} PI cm³", f"{r * r * h * 2} PI cm³", f"{r * r * h + h} PI cm³"]))
-    for area in (49, 144):
+    for area in (64, 121):
         s = math.isqrt(area)
         q = f"UM QUADRADO TEM ÁREA DE {area} cm². QUAL É O SEU PERÍMETRO?"
         out.append(record(q, f"{4 * s} cm", [f"{w} cm" for w in (s, area // 4 if area % 4 == 0 else 2 * s, 2 * s, 4 * s + 4)]))

@@ -210,7 +210,7 @@ def word_problems():
         r = n * pv + ev
         q = f"COMPREI {n} CADERNOS DE R$ {p} CADA E {extra_name} DE R$ {extra}. QUANTO GASTEI?"
         add(q, r, [pv + ev, n * (pv + ev), r - 1], show=money)
-    for a, b, thing in [(50, 6, "BOLINHAS DE GUDE"), (75, 8, "FIGURINHAS REPETIDAS"), (100, 7, "TAMPINHAS")]:
+    for a, b, thing in [(50, 6, "BOLINHAS DE GUDE"), (75, 8, "FIGURINHAS REPETIDAS"), (100, 8, "TAMPINHAS")]:
         r = a % b
         q = f"TENHO {a} {thing} E VOU GUARDÁ-LAS EM SAQUINHOS COM {b} EM CADA. QUANTAS VÃO SOBRAR FORA DOS SAQUINHOS?"
         add(q, r, [a // b, r + 1, b - r if b - r != r else r + 2])
