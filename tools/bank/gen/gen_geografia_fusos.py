@@ -49,7 +49,7 @@ def city_items(rng):
         (("BRASÍLIA", -3), ("TÓQUIO", 9), 10),
         (("BRASÍLIA", -3), ("PEQUIM", 8), 8),
         (("BRASÍLIA", -3), ("MOSCOU", 3), 15),
-        (("TÓQUIO", 9), ("BRASÍLIA", -3), 7),
+        (("BANGCOC", 7), ("BRASÍLIA", -3), 7),
         (("BRASÍLIA", -3), ("DUBAI", 4), 13),
         (("LUANDA", 1), ("BRASÍLIA", -3), 16),
     ]
