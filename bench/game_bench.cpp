@@ -68,6 +68,21 @@ struct Game {
     Runtime rt;
 };
 
+// An off-screen SDL software renderer at the logical size.
+struct SoftwareTarget {
+    SoftwareTarget() {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        SDL_RenderSetLogicalSize(renderer, 800, 480);
+    }
+    ~SoftwareTarget() {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 // A save file like the real one: 10,208 records, 400 of them of theme "E" spread over the keys.
 std::vector<std::string> seedWithSmallTheme(Game& game) {
     std::vector<std::string> eKeys;
@@ -121,18 +136,12 @@ void BM_JogoFrame_SoftwareRenderer(benchmark::State& st) {
     game.g.gTemas = {"v", "c", "g", "m", "p", "h", "i", "e"};
     game.rt.gotoScreen("jogo");
     game.rt.settle();
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    SDL_RenderSetLogicalSize(r, 800, 480);
-    {
-        SdlCanvas canvas(r, game.fonts, 1);
-        for (auto _ : st) {
-            game.rt.frame();
-            canvas.render(game.rt.lastFrame());
-        }
+    SoftwareTarget target;
+    SdlCanvas canvas(target.renderer, game.fonts, 1);
+    for (auto _ : st) {
+        game.rt.frame();
+        canvas.render(game.rt.lastFrame());
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surf);
 }
 
 void BM_CoinSave_AfterTheBalanceChanged(benchmark::State& st) {
@@ -177,26 +186,20 @@ void frameOfScreen(benchmark::State& st, const std::string& screen, bool tenEntr
         for (int i = 0; i < 10; ++i) game.scores.add("Jogador Número " + std::to_string(i), 1000000 - i * 1000);
     game.rt.gotoScreen(screen);
     game.rt.settle();
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, 800, 480, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
-    SDL_RenderSetLogicalSize(r, 800, 480);
-    {
-        SdlCanvas canvas(r, game.fonts, 1);
-        int n = 0;
-        for (auto _ : st) {
-            if (restartEntrance && ++n % 30 == 0) {
-                // Keep measuring frames of the entrance, not of the screen at rest.
-                st.PauseTiming();
-                game.rt.gotoScreen(screen);
-                game.rt.settle();
-                st.ResumeTiming();
-            }
-            game.rt.frame();
-            canvas.render(game.rt.lastFrame());
+    SoftwareTarget target;
+    SdlCanvas canvas(target.renderer, game.fonts, 1);
+    int n = 0;
+    for (auto _ : st) {
+        if (restartEntrance && ++n % 30 == 0) {
+            // Keep measuring frames of the entrance, not of the screen at rest.
+            st.PauseTiming();
+            game.rt.gotoScreen(screen);
+            game.rt.settle();
+            st.ResumeTiming();
         }
+        game.rt.frame();
+        canvas.render(game.rt.lastFrame());
     }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(surf);
 }
 
 void BM_PlacarLocalFrame_TenEntries(benchmark::State& st) { frameOfScreen(st, "placar_local", true, false); }
