@@ -36,7 +36,7 @@ SIGLA_PAR = {
 }
 # country, preposition+article, capital, three larger or better-known cities of the same country
 PAISES = [
-    ("AUSTRÁLIA", "DA", "CAMBERRA", ["SYDNEY", "MELBOURNE", "PERTH"]),
+    ("ROMÊNIA", "DA", "BUCARESTE", ["CLUJ-NAPOCA", "CONSTANÇA", "TIMISOARA"]),
     ("CANADÁ", "DO", "OTTAWA", ["TORONTO", "MONTREAL", "VANCOUVER"]),
     ("ESTADOS UNIDOS", "DOS", "WASHINGTON", ["NOVA YORK", "CHICAGO", "LOS ANGELES"]),
     ("TURQUIA", "DA", "ANCARA", ["ISTAMBUL", "ESMIRNA", "ANTÁLIA"]),
@@ -98,12 +98,12 @@ CONTINENTE = {
                 "EQUADOR", "PARAGUAI", "URUGUAI", "MÉXICO", "CUBA", "JAMAICA"],
     "EUROPA": ["SUÍÇA", "ITÁLIA", "ESPANHA", "ALEMANHA", "RÚSSIA", "PORTUGAL", "FRANÇA", "REINO UNIDO",
                "IRLANDA", "BÉLGICA", "GRÉCIA", "SUÉCIA", "NORUEGA", "DINAMARCA", "FINLÂNDIA", "POLÔNIA",
-               "ÁUSTRIA", "HUNGRIA", "REPÚBLICA TCHECA", "ISLÂNDIA"],
+               "ÁUSTRIA", "HUNGRIA", "REPÚBLICA TCHECA", "ISLÂNDIA", "ROMÊNIA"],
     "ÁSIA": ["TURQUIA", "ÍNDIA", "CHINA", "VIETNÃ", "PAQUISTÃO", "JAPÃO", "ARÁBIA SAUDITA", "IRÃ",
              "IRAQUE", "COREIA DO SUL", "TAILÂNDIA"],
     "ÁFRICA": ["MARROCOS", "NIGÉRIA", "EGITO", "ANGOLA", "MOÇAMBIQUE", "CABO VERDE", "QUÊNIA", "GANA",
                "ARGÉLIA"],
-    "OCEANIA": ["AUSTRÁLIA", "NOVA ZELÂNDIA"],
+    "OCEANIA": ["NOVA ZELÂNDIA"],
 }
 
 Q_CAP_ESTADO = ["QUAL É A CAPITAL {p} {s}?", "A CAPITAL {p} {s} É:", "QUAL CIDADE É A CAPITAL {p} {s}?"]
