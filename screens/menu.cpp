@@ -54,7 +54,7 @@ void installMenu(Runtime& rt) {
     rt.registerScreen("menu", {{"fundo_menu", 0, 0},
                                {"inicia", 0, 0},
                                {"logo_menu", -405, 10},
-                               {"jogar", -102, 290},
+                               {"jogar", -100, 290},
                                {"placar", -60, 290},
                                {"btn_placar_local", -20, 290},
                                {"trofeus_conquistas", 813, 10},
