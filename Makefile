@@ -1,7 +1,7 @@
 # Quintarra: `make run` builds and starts the game, `make test` builds and runs every test.
 # Each installs the Debian packages the build needs when they are missing.
 
-PACKAGES := g++ cmake ninja-build pkg-config python3 python3-fonttools clang \
+PACKAGES := g++ cmake ninja-build pkg-config python3 python3-fonttools clang libclang-rt-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
 	libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
 	nlohmann-json3-dev libutfcpp-dev googletest libgtest-dev libbenchmark-dev libinih-dev
