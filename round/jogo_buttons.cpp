@@ -22,7 +22,7 @@ struct LifelineSpec {
     double GlobalState::*flag;
 };
 
-const LifelineSpec& spec(const std::string& kind) {
+const LifelineSpec& lifeline(const std::string& kind) {
     static const LifelineSpec specs[] = {
         {"cartas", 3, "Pedir ajuda das cartas ?", "spr_cartas", "spr_cartas_des", &GlobalState::gCartas},
         {"placas", 5, "Pedir ajuda dos empresários?", "spr_placas", "spr_placas_des", &GlobalState::gPlacas},
@@ -76,12 +76,12 @@ void Pular::tap() {
 }
 
 // Lifelines.
-LifelineButton::LifelineButton(std::string kind) : code_(std::move(kind)) { setSprite(spec(code_).normalSprite); }
+LifelineButton::LifelineButton(std::string kind) : code_(std::move(kind)) { setSprite(lifeline(code_).normalSprite); }
 
 void LifelineButton::tap() {
     auto& g = state(*this);
     auto& s = sv();
-    const auto& l = spec(code_);
+    const auto& l = lifeline(code_);
     if (g.coins >= l.cost) {
         if (g.gLigeraAjuda == 1) {
             if (s.dialogs->question(l.question) == 0) return;

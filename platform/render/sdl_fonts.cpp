@@ -11,10 +11,10 @@
 namespace qt {
 namespace {
 
-std::string locate(const FontSpec& spec) {
+std::string locate(const FontSpec& font) {
     FcPattern* pat = FcPatternCreate();
-    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(spec.family.c_str()));
-    FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(spec.style.c_str()));
+    FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));
+    FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(font.style.c_str()));
     FcConfigSubstitute(nullptr, pat, FcMatchPattern);
     FcDefaultSubstitute(pat);
     FcResult res;
@@ -35,14 +35,14 @@ std::string locate(const FontSpec& spec) {
 TtfFonts::TtfFonts() {
     if (!TTF_WasInit()) TTF_Init();
     FcInit();
-    for (auto& spec : fontSpecs()) {
-        std::string p = locate(spec);
+    for (auto& named : fontSpecs()) {
+        std::string p = locate(named);
         if (p.empty()) {
-            std::fprintf(stderr, "quintarra: no font found for %s (%s %s)\n", spec.name.c_str(),
-                         spec.family.c_str(), spec.style.c_str());
+            std::fprintf(stderr, "quintarra: no font found for %s (%s %s)\n", named.name.c_str(),
+                         named.family.c_str(), named.style.c_str());
             ok_ = false;
         }
-        paths_[spec.name] = p;
+        paths_[named.name] = p;
     }
 }
 
@@ -58,13 +58,13 @@ std::string TtfFonts::pathOf(const std::string& font) const {
 }
 
 TTF_Font* TtfFonts::get(const std::string& font, double scale) {
-    const FontSpec* spec = findFontSpec(font);
-    if (!spec) spec = findFontSpec("font_dialogo");
-    int px = std::max(1, static_cast<int>(std::lround(spec->size * scale)));
-    auto key = std::make_pair(spec->name, px);
+    const FontSpec* named = findFontSpec(font);
+    if (!named) named = findFontSpec("font_dialogo");
+    int px = std::max(1, static_cast<int>(std::lround(named->size * scale)));
+    auto key = std::make_pair(named->name, px);
     auto it = open_.find(key);
     if (it != open_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(paths_[spec->name].c_str(), px);
+    TTF_Font* f = TTF_OpenFont(paths_[named->name].c_str(), px);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     open_[key] = f;
     return f;
