@@ -51,9 +51,44 @@ ELEMENTS = [
     ("RÁDIO", "Ra", 88, ["Rd", "Rn", "R"], ["RADÔNIO", "RUBÍDIO", "RÓDIO"]),
     ("URÂNIO", "U", 92, ["Ur", "Un", "Uo"], ["ÍTRIO", "ÍNDIO", "IODO"]),
     ("PLUTÔNIO", "Pu", 94, ["Pl", "Pt", "Po"], ["PLATINA", "POLÔNIO", "CHUMBO"]),
+    ("ESCÂNDIO", "Sc", 21, ["Es", "S", "Sd"], ["SELÊNIO", "ESTRÔNCIO", "SILÍCIO"]),
+    ("VANÁDIO", "V", 23, ["Va", "Vn", "Vd"], ["TUNGSTÊNIO", "URÂNIO", "ÍTRIO"]),
+    ("GÁLIO", "Ga", 31, ["G", "Gl", "Gd"], ["GERMÂNIO", "GADOLÍNIO", "OURO"]),
+    ("GERMÂNIO", "Ge", 32, ["G", "Gr", "Gm"], ["GÁLIO", "GADOLÍNIO", "OURO"]),
+    ("SELÊNIO", "Se", 34, ["S", "Sl", "Sn"], ["ESCÂNDIO", "ENXOFRE", "SILÍCIO"]),
+    ("RUBÍDIO", "Rb", 37, ["Ru", "Rd", "R"], ["RUTÊNIO", "RÓDIO", "RÁDIO"]),
+    ("ESTRÔNCIO", "Sr", 38, ["St", "Sn", "Es"], ["ESTANHO", "SAMÁRIO", "ESCÂNDIO"]),
+    ("ÍTRIO", "Y", 39, ["I", "It", "Yt"], ["ITÉRBIO", "ÍNDIO", "IRÍDIO"]),
+    ("ZIRCÔNIO", "Zr", 40, ["Zi", "Zc", "Zn"], ["ZINCO", "ESTRÔNCIO", "CÉRIO"]),
+    ("NIÓBIO", "Nb", 41, ["Ni", "No", "Ne"], ["NOBÉLIO", "NÍQUEL", "NEÔNIO"]),
+    ("MOLIBDÊNIO", "Mo", 42, ["Mb", "Ml", "Mn"], ["MANGANÊS", "MAGNÉSIO", "MERCÚRIO"]),
+    ("TECNÉCIO", "Tc", 43, ["Te", "Tn", "Ti"], ["TELÚRIO", "TÉRBIO", "TITÂNIO"]),
+    ("RÓDIO", "Rh", 45, ["Ro", "Rd", "Rn"], ["RÁDIO", "RADÔNIO", "RUTÊNIO"]),
+    ("PALÁDIO", "Pd", 46, ["Pa", "Pl", "Pt"], ["PLATINA", "POLÔNIO", "PROTACTÍNIO"]),
+    ("CÁDMIO", "Cd", 48, ["Ca", "Cm", "Cn"], ["CÁLCIO", "CÚRIO", "COBRE"]),
+    ("ÍNDIO", "In", 49, ["I", "Id", "Ir"], ["IODO", "IRÍDIO", "ÍTRIO"]),
+    ("TELÚRIO", "Te", 52, ["Tl", "Tu", "T"], ["TECNÉCIO", "TÉRBIO", "TÁLIO"]),
+    ("LANTÂNIO", "La", 57, ["L", "Ln", "Lt"], ["LÍTIO", "LUTÉCIO", "LAURÊNCIO"]),
+    ("CÉRIO", "Ce", 58, ["C", "Cr", "Ci"], ["CÉSIO", "CÁLCIO", "CROMO"]),
+    ("NEODÍMIO", "Nd", 60, ["Ne", "No", "Nm"], ["NEÔNIO", "NIÓBIO", "NOBÉLIO"]),
+    ("TÂNTALO", "Ta", 73, ["T", "Tn", "Tt"], ["TÁLIO", "TECNÉCIO", "TITÂNIO"]),
+    ("ÓSMIO", "Os", 76, ["O", "Om", "Sm"], ["OXIGÊNIO", "OURO", "OGANESSÔNIO"]),
+    ("IRÍDIO", "Ir", 77, ["I", "Id", "In"], ["ÍNDIO", "IODO", "ÍTRIO"]),
+    ("TÁLIO", "Tl", 81, ["Ta", "Ti", "T"], ["TÂNTALO", "TITÂNIO", "TÓRIO"]),
+    ("BISMUTO", "Bi", 83, ["B", "Bs", "Bt"], ["BERÍLIO", "BÁRIO", "BORO"]),
+    ("POLÔNIO", "Po", 84, ["P", "Pl", "Pn"], ["POTÁSSIO", "PLUTÔNIO", "FÓSFORO"]),
+    ("FRÂNCIO", "Fr", 87, ["F", "Fc", "Fn"], ["FERRO", "FLÚOR", "FÉRMIO"]),
+    ("TÓRIO", "Th", 90, ["T", "To", "Tr"], ["TÁLIO", "TITÂNIO", "TÚLIO"]),
+    ("AMERÍCIO", "Am", 95, ["A", "Ae", "Ar"], ["ARGÔNIO", "ALUMÍNIO", "ARSÊNIO"]),
+    ("CÚRIO", "Cm", 96, ["Cu", "Cr", "Ci"], ["COBRE", "CROMO", "CÉRIO"]),
+    ("EINSTÊNIO", "Es", 99, ["E", "Ei", "En"], ["ESCÂNDIO", "ESTRÔNCIO", "ESTANHO"]),
+    ("MENDELÉVIO", "Md", 101, ["Me", "Ml", "Mn"], ["MAGNÉSIO", "MANGANÊS", "MOLIBDÊNIO"]),
+    ("NOBÉLIO", "No", 102, ["Nb", "N", "Nl"], ["NIÓBIO", "NITROGÊNIO", "NEÔNIO"]),
+    ("OGANESSÔNIO", "Og", 118, ["O", "Os", "On"], ["OXIGÊNIO", "ÓSMIO", "OURO"]),
 ]
 
-# symbols whose name is asked back from the symbol
+# Each element is asked once, either from its name to its symbol or, for the symbols listed
+# here, from the symbol back to its name: asking both ways would repeat one fact.
 BACK = ["Na", "K", "Fe", "Ag", "Au", "Hg", "Pb", "Sn", "Cu", "Sb", "W", "P", "S", "Kr", "Mg",
         "Mn", "Cl", "Ca", "Co", "Zn", "Br", "Ar", "Si", "Al", "Ni", "Cs", "Ra", "Pt", "He",
         "Xe", "Cr", "As", "I", "Rn"]
@@ -105,8 +140,12 @@ def number_distractors(rng, z):
 def main():
     rng = random.Random(2024)
     by_symbol = {e[1]: e for e in ELEMENTS}
+    assert len(by_symbol) == len(ELEMENTS) and len({e[2] for e in ELEMENTS}) == len(ELEMENTS)
+    for name, sym, _, wsym, wname in ELEMENTS:
+        assert len({sym, *wsym}) == 4 and len({name, *wname}) == 4, name
     out = []
-    for i, (name, sym, z, wsym, wname) in enumerate(ELEMENTS):
+    forward = [e for e in ELEMENTS if e[1] not in BACK]
+    for i, (name, sym, z, wsym, wname) in enumerate(forward):
         out.append(record(rng, TO_SYMBOL[i % len(TO_SYMBOL)].format(N=name, A=article(name)), sym, wsym))
     for i, sym in enumerate(BACK):
         name, _, _, _, wname = by_symbol[sym]
