@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Capitals of the Brazilian states, state codes and capitals of countries, for Variedades.
+"""Capitals, regions and codes of the Brazilian states, and capitals of countries, for Variedades.
+
+Each fact is asked once: a state's capital only from the state, its region for half of the states,
+its code in one direction only, a country's capital only from the country.
 
 Prints bank records QUESTION|RIGHT|WRONG|WRONG|WRONG|1|V (right alternative first; the file is then
 reordered by tools/bank/balance.py). Deterministic: the same table gives the same lines.
@@ -91,28 +94,37 @@ PAISES = [
     ("ARGÉLIA", "DA", "ARGEL", ["ORÃ", "CONSTANTINA", "ANNABA"]),
     ("ISLÂNDIA", "DA", "REYKJAVÍK", ["AKUREYRI", "KEFLAVÍK", "HÚSAVÍK"]),
     ("JAMAICA", "DA", "KINGSTON", ["MONTEGO BAY", "OCHO RÍOS", "NEGRIL"]),
+    ("FILIPINAS", "DAS", "MANILA", ["QUEZON CITY", "CEBU", "DAVAO"]),
+    ("SENEGAL", "DO", "DACAR", ["TOUBA", "THIÈS", "SAINT-LOUIS"]),
+    ("BULGÁRIA", "DA", "SÓFIA", ["PLOVDIV", "VARNA", "BURGAS"]),
+    ("CROÁCIA", "DA", "ZAGREB", ["SPLIT", "DUBROVNIK", "RIJEKA"]),
+    ("COSTA RICA", "DA", "SAN JOSÉ", ["LIMÓN", "ALAJUELA", "PUNTARENAS"]),
+    ("NICARÁGUA", "DA", "MANÁGUA", ["LEÓN", "MASAYA", "BLUEFIELDS"]),
+    ("AFEGANISTÃO", "DO", "CABUL", ["CANDAHAR", "HERAT", "MAZAR-E SHARIF"]),
+    ("LÍBANO", "DO", "BEIRUTE", ["TIRO", "BIBLOS", "BAALBEK"]),
 ]
 
 CONTINENTE = {
     "AMÉRICA": ["CANADÁ", "ESTADOS UNIDOS", "ARGENTINA", "CHILE", "PERU", "COLÔMBIA", "VENEZUELA",
-                "EQUADOR", "PARAGUAI", "URUGUAI", "MÉXICO", "CUBA", "JAMAICA"],
+                "EQUADOR", "PARAGUAI", "URUGUAI", "MÉXICO", "CUBA", "JAMAICA", "COSTA RICA", "NICARÁGUA"],
     "EUROPA": ["SUÍÇA", "ITÁLIA", "ESPANHA", "ALEMANHA", "RÚSSIA", "PORTUGAL", "FRANÇA", "REINO UNIDO",
                "IRLANDA", "BÉLGICA", "GRÉCIA", "SUÉCIA", "NORUEGA", "DINAMARCA", "FINLÂNDIA", "POLÔNIA",
-               "ÁUSTRIA", "HUNGRIA", "REPÚBLICA TCHECA", "ISLÂNDIA", "ROMÊNIA"],
+               "ÁUSTRIA", "HUNGRIA", "REPÚBLICA TCHECA", "ISLÂNDIA", "ROMÊNIA",
+               "BULGÁRIA", "CROÁCIA"],
     "ÁSIA": ["TURQUIA", "ÍNDIA", "CHINA", "VIETNÃ", "PAQUISTÃO", "JAPÃO", "ARÁBIA SAUDITA", "IRÃ",
-             "IRAQUE", "COREIA DO SUL", "TAILÂNDIA"],
+             "IRAQUE", "COREIA DO SUL", "TAILÂNDIA", "FILIPINAS", "AFEGANISTÃO", "LÍBANO"],
     "ÁFRICA": ["MARROCOS", "NIGÉRIA", "EGITO", "ANGOLA", "MOÇAMBIQUE", "CABO VERDE", "QUÊNIA", "GANA",
-               "ARGÉLIA"],
+               "ARGÉLIA", "SENEGAL"],
     "OCEANIA": ["NOVA ZELÂNDIA"],
 }
 
 Q_CAP_ESTADO = ["QUAL É A CAPITAL {p} {s}?", "A CAPITAL {p} {s} É:", "QUAL CIDADE É A CAPITAL {p} {s}?"]
-Q_ESTADO_CAP = ["{c} É A CAPITAL DE QUAL ESTADO?", "A CIDADE DE {c} É CAPITAL DE QUAL ESTADO BRASILEIRO?"]
+Q_REGIAO = ["EM QUAL REGIÃO DO BRASIL FICA O ESTADO {p} {s}?", "O ESTADO {p} {s} FAZ PARTE DE QUAL REGIÃO DO BRASIL?"]
+REGIOES = {"N": "NORTE", "NE": "NORDESTE", "CO": "CENTRO-OESTE", "SE": "SUDESTE", "S": "SUL"}
 Q_SIGLA = ["QUAL É A SIGLA DO ESTADO {p} {s}?", "NOS ENDEREÇOS, O ESTADO {p} {s} É INDICADO PELA SIGLA:"]
 Q_SIGLA_INV = ["A SIGLA {g} INDICA QUAL ESTADO BRASILEIRO?", "QUAL ESTADO BRASILEIRO TEM A SIGLA {g}?"]
 Q_CAP_PAIS = ["QUAL É A CAPITAL {p} {s}?", "A CAPITAL {p} {s} É:", "QUAL CIDADE É A CAPITAL {p} {s}?",
               "QUAL DESTAS CIDADES É A CAPITAL {p} {s}?"]
-Q_PAIS_CAP = ["{c} É A CAPITAL DE QUAL PAÍS?", "A CIDADE DE {c} É A CAPITAL DE QUAL PAÍS?"]
 
 
 def main():
@@ -124,11 +136,11 @@ def main():
             pool = [e[2] for e in ESTADOS if e[4] in NEAR[r] and e[2] != c and e[0] not in ("RIO DE JANEIRO", "SÃO PAULO")]
             out.append([Q_CAP_ESTADO[i % 3].format(p=p, s=s), c] + rng.sample(pool, 3))
         if i % 2 == 1 and c != s:
-            pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
-            out.append([Q_ESTADO_CAP[i % 4 // 2].format(c=c), s] + rng.sample(pool, 3))
+            others = [v for k, v in REGIOES.items() if k != r]
+            out.append([Q_REGIAO[i % 4 // 2].format(p=p, s=s), REGIOES[r]] + rng.sample(others, 3))
         if i % 2 == 0:
             out.append([Q_SIGLA[i % 4 // 2].format(p=p, s=s), g] + SIGLA_PAR[g])
-        if i % 3 == 0:
+        if i % 2 == 1 and i % 3 != 2:  # the code asked backwards, only for states not asked forwards
             wrong = [caps_e[0] for caps_e in ESTADOS if caps_e[3] in SIGLA_PAR[g]]
             pool = [e[0] for e in ESTADOS if e[4] in NEAR[r] and e[0] != s]
             while len(wrong) < 3:
@@ -138,15 +150,8 @@ def main():
             out.append([Q_SIGLA_INV[i % 2].format(g="'" + g + "'"), s] + wrong[:3])
     for i, (s, p, c, near) in enumerate(PAISES):
         out.append([Q_CAP_PAIS[i % 4].format(p=p, s=s), c] + near)
-        if i % 6 == 2 and s not in c:
-            cont = [k for k, v in CONTINENTE.items() if s in v][0]
-            others = [x for x in CONTINENTE[cont] if x != s]
-            if len(others) < 3:
-                others += CONTINENTE["ÁSIA"]
-            out.append([Q_PAIS_CAP[i % 2].format(c=c), s] + rng.sample(others, 3))
     # which of four is not in a region (three are)
-    nomes = {"N": "NORTE", "NE": "NORDESTE", "CO": "CENTRO-OESTE", "SE": "SUDESTE", "S": "SUL"}
-    for r, nome in nomes.items():
+    for r, nome in REGIOES.items():
         dentro = [e for e in ESTADOS if e[4] == r]
         fora = [e for e in ESTADOS if e[4] != r and e[4] in NEAR[r] + ["NE", "SE"]]
         vezes = 2 if len(dentro) > 3 else 1
