@@ -2,6 +2,8 @@
 """Chemical elements: symbols, names and atomic numbers. Writes Ciências records to stdout."""
 import random
 
+from genlib import emit, near, record
+
 # name, symbol, atomic number, three wrong symbols, three wrong names for the symbol
 ELEMENTS = [
     ("HIDROGÊNIO", "H", 1, ["He", "Hg", "Hi"], ["HÉLIO", "HÁFNIO", "HÓLMIO"]),
@@ -124,16 +126,9 @@ def article(name):
     return "A" if name in FEMININE else "O"
 
 
-def record(rng, q, right, wrong):
-    alts = list(wrong)
-    pos = rng.randrange(4)
-    alts.insert(pos, right)
-    return "|".join([q] + alts + [str(pos + 1), "C"])
-
-
 def number_distractors(rng, z):
-    pool = {z - 2, z - 1, z + 1, z + 2, 2 * z, z + 10, z - 10}
-    pool = sorted(n for n in pool if n > 0 and n != z)
+    """Three wrong atomic numbers drawn from the near values and the double of z."""
+    pool = sorted(set(near(z, -10, -2, -1, 1, 2, 10)) | {2 * z})
     return rng.sample(pool, 3)
 
 
@@ -146,16 +141,18 @@ def main():
     out = []
     forward = [e for e in ELEMENTS if e[1] not in BACK]
     for i, (name, sym, z, wsym, wname) in enumerate(forward):
-        out.append(record(rng, TO_SYMBOL[i % len(TO_SYMBOL)].format(N=name, A=article(name)), sym, wsym))
+        out.append(record(TO_SYMBOL[i % len(TO_SYMBOL)].format(N=name, A=article(name)), sym, wsym,
+                          rng, "C", place="insert"))
     for i, sym in enumerate(BACK):
         name, _, _, _, wname = by_symbol[sym]
-        out.append(record(rng, TO_NAME[i % len(TO_NAME)].format(S=sym), name, wname))
+        out.append(record(TO_NAME[i % len(TO_NAME)].format(S=sym), name, wname,
+                          rng, "C", place="insert"))
     for i, sym in enumerate(NUMBERED):
         name, _, z, _, _ = by_symbol[sym]
-        out.append(record(rng, TO_NUMBER[i % len(TO_NUMBER)].format(N=name, A=article(name)),
-                          str(z), [str(n) for n in number_distractors(rng, z)]))
-    for line in out:
-        print(line)
+        out.append(record(TO_NUMBER[i % len(TO_NUMBER)].format(N=name, A=article(name)),
+                          str(z), [str(n) for n in number_distractors(rng, z)],
+                          rng, "C", place="insert"))
+    emit(out)
 
 
 if __name__ == "__main__":

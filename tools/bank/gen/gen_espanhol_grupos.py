@@ -10,6 +10,8 @@ that cannot be taken for members of another group of the table. Seeded, so the o
 import random
 import sys
 
+from genlib import emit, record
+
 # group: (Portuguese label, Spanish label, Spanish words)
 GROUPS = {
     "animal": ("UM ANIMAL", "UN ANIMAL", """PERRO GATO CABALLO VACA CERDO OVEJA CONEJO RATÓN OSO
@@ -46,12 +48,6 @@ GROUPS = {
 NEAR = [{"fruta", "verdura"}, {"fruta", "bebida"}, {"verdura", "bebida"}, {"familia", "profesion"},
         {"cocina", "mueble"}, {"cocina", "bebida"}, {"escolar", "mueble"}, {"dia", "mes"},
         {"fruta", "color"}]
-
-
-def record(rng, question, right, wrong):
-    alts = [right] + list(wrong)
-    rng.shuffle(alts)
-    return "|".join([question] + alts + [str(alts.index(right) + 1), "E"])
 
 
 def main():
@@ -97,9 +93,8 @@ def main():
                 pool = [m for m in groups[h][2] if m not in used] or groups[h][2]
                 wrong.append(rng.choice(pool))
         used.update([right] + list(wrong))
-        lines.append(record(rng, text.format(pt=pt, es=es), right, wrong))
-    for line in lines:
-        print(line)
+        lines.append(record(text.format(pt=pt, es=es), right, wrong, rng, "E"))
+    emit(lines)
     print(f"{len(lines)} records", file=sys.stderr)
 
 

@@ -2,6 +2,8 @@
 """Capitals of the Brazilian states: writes Geografia records to stdout."""
 import random
 
+from genlib import emit, record
+
 # state, contraction before the name, capital, three other cities of the same state
 STATES = [
     ("ACRE", "DO", "RIO BRANCO", ["CRUZEIRO DO SUL", "SENA MADUREIRA", "TARAUACÁ"]),
@@ -63,12 +65,6 @@ BACK = [
 ]
 
 
-def record(q, right, wrong, rng):
-    alts = [right] + list(wrong)
-    rng.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "G"])
-
-
 def main():
     rng = random.Random(2024)
     by_capital = {c: (s, p) for s, p, c, _ in STATES}
@@ -77,12 +73,12 @@ def main():
         q = FORWARD[i % len(FORWARD)].format(P=p, S=s)
         if s in ("RIO DE JANEIRO", "SÃO PAULO"):
             q = f"QUAL É A CAPITAL DO ESTADO {p} {s}?"
-        out.append(record(q, c, others, rng))
+        out.append(record(q, c, others, rng, "G"))
     for i, (c, wrong) in enumerate(REVERSE.items()):
         s, _ = by_capital[c]
         q = BACK[i % len(BACK)].format(C=c)
-        out.append(record(q, s, wrong, rng))
-    print("\n".join(out))
+        out.append(record(q, s, wrong, rng, "G"))
+    emit(out)
 
 
 if __name__ == "__main__":

@@ -2,12 +2,7 @@
 """Time zones and map scales: writes Geografia records to stdout; every answer is computed."""
 import random
 
-
-def record(q, right, wrong, rng):
-    alts = [right] + [w for w in wrong if w != right]
-    assert len(set(alts)) == 4, (q, alts)
-    rng.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "G"])
+from genlib import comma, dots, emit, first_distinct, record
 
 
 def hour(h):
@@ -29,7 +24,7 @@ def longitude_items(rng):
         right = hour(g + sign * shift)
         wrong = [hour(g - sign * shift), hour(g + sign * (shift + 1)), hour(g + sign * (shift - 1))]
         q = forms[i % 2].format(g=hour(g), d=d, D=direction)
-        out.append(record(q, right, wrong, rng))
+        out.append(record(q, right, wrong, rng, "G"))
     return out
 
 
@@ -39,7 +34,7 @@ def difference_items(rng):
         right = f"{d // 15} HORAS"
         wrong = [f"{d // 15 + 1} HORAS", f"{d // 15 - 1} HORAS", f"{d // 15 + 2} HORAS"]
         q = f"QUAL É A DIFERENÇA DE HORA SOLAR ENTRE DOIS LUGARES SEPARADOS POR {d}° DE LONGITUDE?"
-        out.append(record(q, right, wrong, rng))
+        out.append(record(q, right, wrong, rng, "G"))
     return out
 
 
@@ -57,14 +52,12 @@ def city_items(rng):
     for (a, oa), (b, ob), h in pairs:
         diff = ob - oa
         right = hour(h + diff)
-        wrong = []
-        for w in (hour(h - diff), hour(h + diff + 1), hour(h + diff - 1), hour(h + diff + 2)):
-            if w != right and w not in wrong and len(wrong) < 3:
-                wrong.append(w)
+        wrong = first_distinct(right, (hour(h - diff), hour(h + diff + 1), hour(h + diff - 1),
+                                       hour(h + diff + 2)))
         def utc(o):
             return f"UTC{o:+d}"
         q = f"SE SÃO {hour(h)} EM {a} ({utc(oa)}), QUE HORAS SÃO EM {b} ({utc(ob)})?"
-        out.append(record(q, right, wrong, rng))
+        out.append(record(q, right, wrong, rng, "G"))
     return out
 
 
@@ -72,12 +65,8 @@ def scale_items(rng):
     def km(cm_real):
         # cm on the ground written in km or m
         if cm_real >= 100000:
-            v = cm_real / 100000
-            return (f"{v:g} km").replace(".", ",")
-        return (f"{cm_real / 100:g} m").replace(".", ",")
-
-    def dots(n):
-        return f"{n:,}".replace(",", ".")
+            return f"{comma(cm_real / 100000)} km"
+        return f"{comma(cm_real / 100)} m"
 
     cases = [(50000, 4), (100000, 7), (250000, 2), (1000000, 3), (25000, 8), (500000, 5)]
     out = []
@@ -89,14 +78,14 @@ def scale_items(rng):
             q = f"NUM MAPA NA ESCALA 1:{dots(den)}, {cm} cm CORRESPONDEM NO TERRENO A:"
         else:
             q = f"QUAL É A DISTÂNCIA REAL DE {cm} cm MEDIDOS NUM MAPA DE ESCALA 1:{dots(den)}?"
-        out.append(record(q, right, wrong, rng))
+        out.append(record(q, right, wrong, rng, "G"))
     return out
 
 
 def main():
     rng = random.Random(1884)
     out = longitude_items(rng) + difference_items(rng) + city_items(rng) + scale_items(rng)
-    print("\n".join(out))
+    emit(out)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 """Capitals of countries: writes Geografia records to stdout."""
 import random
 
+from genlib import emit, record
+
 # country, contraction before the name, capital, three other large cities of the same country
 COUNTRIES = [
     ("ESTADOS UNIDOS", "DOS", "WASHINGTON", ["NOVA YORK", "CHICAGO", "FILADÉLFIA"]),
@@ -94,19 +96,13 @@ BACKQ = [
 ]
 
 
-def record(q, right, wrong, rng):
-    alts = [right] + list(wrong)
-    rng.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "G"])
-
-
 def main():
     rng = random.Random(515)
     by_capital = {c: (s, p) for s, p, c, _ in COUNTRIES}
     out = []
     for i, (s, p, c, others) in enumerate(COUNTRIES):
         q = FORWARD[i % len(FORWARD)].format(P=p, S=s)
-        out.append(record(q, c, others, rng))
+        out.append(record(q, c, others, rng, "G"))
     for i, (c, wrong) in enumerate(BACK.items()):
         s, p = by_capital[c]
         form = BACKQ[i % len(BACKQ)]
@@ -122,13 +118,13 @@ def main():
                            "ESTADOS UNIDOS": "DOS", "AUSTRÁLIA": "DA", "IRLANDA": "DA",
                            "ÁUSTRIA": "DA", "BÉLGICA": "DA", "ALEMANHA": "DA", "SUÍÇA": "DA",
                            "HUNGRIA": "DA", "GRÉCIA": "DA", "IRÃ": "DO", "SÍRIA": "DA"}
-            out.append(record(q, right, [f"{contraction[w]} {w}" for w in wrong], rng))
+            out.append(record(q, right, [f"{contraction[w]} {w}" for w in wrong], rng, "G"))
         else:
             q = form.format(C=c)
             if c == "CAIRO":
                 q = "O " + q
-            out.append(record(q, s, wrong, rng))
-    print("\n".join(out))
+            out.append(record(q, s, wrong, rng, "G"))
+    emit(out)
 
 
 if __name__ == "__main__":

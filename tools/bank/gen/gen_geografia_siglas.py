@@ -2,6 +2,8 @@
 """Two-letter codes of the Brazilian states: writes Geografia records to stdout."""
 import random
 
+from genlib import emit, record
+
 # unit, contraction before the name, code, three real codes easily mixed up with it
 UNITS = [
     ("ACRE", "DO", "AC", ["AL", "AM", "AP"]),
@@ -60,12 +62,6 @@ BACKQ = [
 ]
 
 
-def record(q, right, wrong, rng):
-    alts = [right] + list(wrong)
-    rng.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "G"])
-
-
 def main():
     rng = random.Random(77)
     by_code = {c: s for s, _, c, _ in UNITS}
@@ -75,11 +71,11 @@ def main():
             q = "SIGLA DO DISTRITO FEDERAL, ONDE FICA BRASÍLIA:"
         else:
             q = FORWARD[i % len(FORWARD)].format(P=p, S=s)
-        out.append(record(q, c, wrong, rng))
+        out.append(record(q, c, wrong, rng, "G"))
     for i, (c, wrong) in enumerate(BACK.items()):
         q = BACKQ[i % len(BACKQ)].format(C=c)
-        out.append(record(q, by_code[c], wrong, rng))
-    print("\n".join(out))
+        out.append(record(q, by_code[c], wrong, rng, "G"))
+    emit(out)
 
 
 if __name__ == "__main__":

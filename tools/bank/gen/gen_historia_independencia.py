@@ -6,6 +6,7 @@ Each record has the right year first (right digit 1); tools/bank/balance.py spre
 The wrong years are chosen by hand, away from other dates of the same story (start of a war,
 a first declaration) so that only one alternative is right.
 """
+from genlib import record
 
 # (subject, of-form, from whom or "", year, three wrong years); SEPARATED lists the
 # countries that left a larger state rather than a colonial power
@@ -62,8 +63,8 @@ def question(i, subj, of, frm):
 def main():
     for i, (subj, of, frm, year, wrong) in enumerate(FACTS):
         assert year not in wrong and len(set(wrong)) == 3
-        alts = [str(year)] + [str(w) for w in wrong]
-        print("|".join([question(i, subj, of, frm)] + alts + ["1", "H"]))
+        q = question(i, subj, of, frm)
+        print(record(q, str(year), [str(w) for w in wrong], None, "H", place="first"))
 
 
 if __name__ == "__main__":

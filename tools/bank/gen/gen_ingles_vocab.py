@@ -14,6 +14,8 @@ The output is fixed for a given table (seeded), so it can be appended once to da
 import random
 import sys
 
+from genlib import emit, record
+
 # Portuguese = English, by group. Words of a group are never synonyms of each other.
 TRANSLATE = {
     "animal": """CACHORRO=DOG GATO=CAT CAVALO=HORSE VACA=COW PORCO=PIG OVELHA=SHEEP COELHO=RABBIT
@@ -187,12 +189,6 @@ def pick_distractors(rng, right, pool, n=3, key=lambda x: x):
     raise SystemExit(f"no distractors for {right}")
 
 
-def record(rng, question, right, wrong):
-    alts = [right] + list(wrong)
-    rng.shuffle(alts)
-    return "|".join([question] + alts + [str(alts.index(right) + 1), "I"])
-
-
 def main():
     rng = random.Random(20240611)
     words = table()
@@ -217,14 +213,14 @@ def main():
             pool = [e for _, e in words[g]]
             wrong = pick_distractors(rng, en, pool)
             q = to_en[n_en % len(to_en)].format(pt=pt)
-            lines.append(record(rng, q, en, wrong))
+            lines.append(record(q, en, wrong, rng, "I"))
             per_group_en[g] = per_group_en.get(g, 0) + 1
             n_en += 1
         elif n_pt < 12 and per_group_pt.get(g, 0) < 2 and g not in ("day", "month", "season"):
             pool = words[g]
             wrong = pick_distractors(rng, (pt, en), pool, key=lambda x: x[1])
             q = to_pt[n_pt % len(to_pt)].format(en=en)
-            lines.append(record(rng, q, pt, [w[0] for w in wrong]))
+            lines.append(record(q, pt, [w[0] for w in wrong], rng, "I"))
             per_group_pt[g] = per_group_pt.get(g, 0) + 1
             n_pt += 1
 
@@ -248,7 +244,7 @@ def main():
         others = rng.sample(far(g), 3)
         wrong = [rng.choice([m for m in groups[h][2] if m not in used]) for h in others]
         used.update(wrong)
-        lines.append(record(rng, belongs[n % len(belongs)].format(en=en), right, wrong))
+        lines.append(record(belongs[n % len(belongs)].format(en=en), right, wrong, rng, "I"))
         n += 1
 
     # Which one does not belong (asked in Portuguese): three of the group, one from far away.
@@ -269,7 +265,7 @@ def main():
         q = odd[n % len(odd)].format(pt=pt)
         if any(line.startswith(q + "|") for line in lines):
             q = "QUAL DESTAS PALAVRAS INGLESAS NÃO DESIGNA {pt}?".format(pt=pt)
-        lines.append(record(rng, q, right, wrong))
+        lines.append(record(q, right, wrong, rng, "I"))
         n += 1
 
     # Opposites (in English).
@@ -287,10 +283,9 @@ def main():
                 bad |= {a, b}
         pool = [x for x in OPP_POOL[kind[w]].split() if x not in bad]
         wrong = rng.sample(pool, 3)
-        lines.append(record(rng, opp_q[n % len(opp_q)].format(w=w), o, wrong))
+        lines.append(record(opp_q[n % len(opp_q)].format(w=w), o, wrong, rng, "I"))
 
-    for line in lines:
-        print(line)
+    emit(lines)
     print(f"{len(lines)} records", file=sys.stderr)
 
 

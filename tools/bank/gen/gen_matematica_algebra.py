@@ -5,30 +5,11 @@ import math
 import random
 from fractions import Fraction
 
+from genlib import emit, recorder
+from genlib import num_short as num
+
 RNG = random.Random(1414)
-
-
-def num(x):
-    if isinstance(x, Fraction):
-        if x.denominator != 1:
-            return f"{x.numerator}/{x.denominator}"
-        x = x.numerator
-    if isinstance(x, float):
-        if abs(x - round(x)) < 1e-9:
-            x = int(round(x))
-        else:
-            return f"{x:g}".replace(".", ",")
-    return f"{x:,}".replace(",", ".") if abs(x) >= 1000 else str(x)
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
+record = recorder(RNG, "M", fill=True)
 
 
 def rec(out, q, right, wrong):
@@ -365,9 +346,8 @@ def functions():
 
 
 def main():
-    out = progressions() + powers_roots() + riddles() + systems() + matrices() + sets() + functions()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(progressions() + powers_roots() + riddles() + systems() + matrices() + sets() + functions(),
+         unique=True)
 
 
 if __name__ == "__main__":

@@ -8,31 +8,11 @@ import random
 from decimal import Decimal
 from fractions import Fraction
 
-
-def num(x):
-    """Brazilian notation: comma for decimals, dots for thousands from 1.000 up."""
-    d = Decimal(str(x)).normalize()
-    if d == d.to_integral():
-        n = int(d)
-        return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
-    s = format(d, "f")
-    whole, frac = s.split(".")
-    w = int(whole)
-    wtxt = f"{w:,}".replace(",", ".") if abs(w) >= 1000 else whole
-    return f"{wtxt},{frac}"
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
-
+from genlib import duration, emit, recorder
+from genlib import num_exact as num
 
 RNG = random.Random(31415)
+record = recorder(RNG, "M", fill=True)
 
 # value, unit symbol, unit asked (plural name), factor from the given unit to the one asked
 UNITS = [
@@ -69,24 +49,15 @@ def unit_items():
     for i, (v, u, t, f) in enumerate(UNITS):
         value = Fraction(Decimal(v.replace(".", "").replace(",", ".")))
         ans = value * f
-        def show(x):
-            return num(Decimal(x.numerator) / Decimal(x.denominator))
-        wrong = [show(ans * 10), show(ans / 10), show(ans * 100), show(ans / 100)]
+        wrong = [num(ans * 10), num(ans / 10), num(ans * 100), num(ans / 100)]
         if u in ("m²", "km²", "HECTARES"):
-            wrong = [show(ans / 100), show(ans * 10), show(ans / 10)]
+            wrong = [num(ans / 100), num(ans * 10), num(ans / 10)]
         if u == "dm³":
-            wrong = [show(ans * 1000), show(ans * 10), show(ans * 100)]
+            wrong = [num(ans * 1000), num(ans * 10), num(ans * 100)]
         q = FORMS[i % len(FORMS)].format(T=t, V=v, U=u)
         sym = SYMBOL[t]
-        out.append(record(q, f"{show(ans)} {sym}", [f"{w} {sym}" for w in wrong]))
+        out.append(record(q, f"{num(ans)} {sym}", [f"{w} {sym}" for w in wrong]))
     return out
-
-
-def hm(total_min):
-    h, m = divmod(total_min, 60)
-    if h and m:
-        return f"{h} h {m} min"
-    return f"{h} h" if h else f"{m} min"
 
 
 def time_items():
@@ -101,9 +72,9 @@ def time_items():
     # minutes to hours and minutes
     for minutes in (150, 135, 200, 85, 310):
         q = f"{minutes} MINUTOS CORRESPONDEM A QUANTO TEMPO EM HORAS E MINUTOS?"
-        slip = hm((minutes // 100) * 60 + minutes % 100)
-        wrong = [slip, hm(minutes + 10), hm(minutes - 10), hm(minutes + 60)]
-        out.append(record(q, hm(minutes), wrong))
+        slip = duration((minutes // 100) * 60 + minutes % 100)
+        wrong = [slip, duration(minutes + 10), duration(minutes - 10), duration(minutes + 60)]
+        out.append(record(q, duration(minutes), wrong))
     simple = [
         ("UMA HORA TEM:", 3600, [360, 600, 6000], "SEGUNDOS"),
         ("QUANTOS SEGUNDOS HÁ EM 7 MINUTOS?", 420, [700, 360, 480], "SEGUNDOS"),
@@ -152,9 +123,7 @@ def fraction_items():
 
 
 def main():
-    out = unit_items() + time_items() + fraction_items()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(unit_items() + time_items() + fraction_items(), unique=True)
 
 
 if __name__ == "__main__":

@@ -7,27 +7,14 @@ Every answer is computed here; distractors are near values and the usual slips
 import math
 import random
 
+from genlib import clock, emit, recorder
+from genlib import num_short as num
+
 RNG = random.Random(1729)
+record = recorder(RNG, "M", fill=True)
 
 NAMES = {3: "TRIÂNGULO", 4: "QUADRILÁTERO", 5: "PENTÁGONO", 6: "HEXÁGONO", 7: "HEPTÁGONO",
          8: "OCTÓGONO", 9: "ENEÁGONO", 10: "DECÁGONO", 12: "DODECÁGONO", 20: "ICOSÁGONO"}
-
-
-def num(x):
-    if abs(x - round(x)) < 1e-9:
-        n = int(round(x))
-        return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
-    return f"{x:g}".replace(".", ",")
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
 
 
 def deg(x):
@@ -66,7 +53,7 @@ def angles():
     for h, m in [(3, 0), (4, 0), (2, 0), (3, 30), (1, 0), (5, 0)]:
         ang = abs(30 * h - 5.5 * m)
         ang = min(ang, 360 - ang)
-        when = f"{h}h{m:02d}" if m else f"{h}h"
+        when = clock(60 * h + m)
         q = f"QUAL É O MENOR ÂNGULO ENTRE OS PONTEIROS DE UM RELÓGIO ÀS {when} EM PONTO?" if not m else \
             f"QUAL É O MENOR ÂNGULO ENTRE OS PONTEIROS DE UM RELÓGIO ÀS {when}?"
         wrong = [deg(ang + 30), deg(ang - 30) if ang > 30 else deg(ang + 60), deg(h * 60 % 360 or 45), deg(ang + 15)]
@@ -156,9 +143,7 @@ def areas_volumes():
 
 
 def main():
-    out = angles() + primary_measures() + right_triangles() + areas_volumes()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(angles() + primary_measures() + right_triangles() + areas_volumes(), unique=True)
 
 
 if __name__ == "__main__":

@@ -7,32 +7,11 @@ import math
 import random
 from decimal import Decimal
 
+from genlib import emit, near, recorder
+from genlib import num_exact as num
+
 RNG = random.Random(2718)
-
-
-def num(x):
-    d = Decimal(str(x)).normalize()
-    if d == d.to_integral():
-        n = int(d)
-        return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
-    whole, frac = format(d, "f").split(".")
-    w = int(whole)
-    wtxt = f"{w:,}".replace(",", ".") if abs(w) >= 1000 else whole
-    return f"{wtxt},{frac}"
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
-
-
-def near(n, *deltas):
-    return [num(n + d) for d in deltas if n + d > 0]
+record = recorder(RNG, "M", fill=True)
 
 
 ORDERS = ["UNIDADES", "DEZENAS", "CENTENAS", "UNIDADES DE MILHAR", "DEZENAS DE MILHAR",
@@ -92,7 +71,7 @@ def primes_multiples():
              "O NÚMERO {n} TEM QUANTOS DIVISORES POSITIVOS?"]
     for i, n in enumerate([12, 18, 36, 30, 60, 100, 72]):
         c = len(divisors(n))
-        out.append(record(forms[i % 2].format(n=n), num(c), near(c, -1, 1, 2, -2)))
+        out.append(record(forms[i % 2].format(n=n), num(c), near(c, -1, 1, 2, -2, show=num)))
     prime_sets = [
         ("QUAL DESTES NÚMEROS É PRIMO?", 47, [51, 57, 91]),
         ("QUAL DOS NÚMEROS ABAIXO É UM NÚMERO PRIMO?", 83, [87, 119, 133]),
@@ -115,7 +94,7 @@ def primes_multiples():
     for n in (20, 30, 50):
         c = sum(1 for k in range(1, n + 1) if is_prime(k))
         q = f"QUANTOS NÚMEROS PRIMOS HÁ ENTRE 1 E {n}?"
-        out.append(record(q, num(c), near(c, 1, -1, 2)))
+        out.append(record(q, num(c), near(c, 1, -1, 2, show=num)))
     mult_forms = ["QUAL DESTES NÚMEROS É MÚLTIPLO DE {k}?",
                   "QUAL DOS NÚMEROS ABAIXO É DIVISÍVEL POR {k}?",
                   "ENTRE ESTES NÚMEROS, QUAL É MÚLTIPLO DE {k}?"]
@@ -215,14 +194,14 @@ def arithmetic():
     out = []
     for a, b in [(7, 8), (6, 9), (8, 12), (12, 11), (25, 4)]:
         p = a * b
-        out.append(record(f"QUANTO É {a} VEZES {b}?", num(p), near(p, -a, a, -b if b != a else 1, 2)))
+        out.append(record(f"QUANTO É {a} VEZES {b}?", num(p), near(p, -a, a, -b if b != a else 1, 2, show=num)))
     for a, b in [(144, 12), (135, 9), (728, 7), (1000, 8), (252, 6)]:
         r = a // b
-        out.append(record(f"QUANTO É {num(a)} DIVIDIDO POR {b}?", num(r), near(r, 1, -1, 10, 2)))
+        out.append(record(f"QUANTO É {num(a)} DIVIDIDO POR {b}?", num(r), near(r, 1, -1, 10, 2, show=num)))
     for a, b in [(478, 356), (1250, 875), (2008, 1999)]:
-        out.append(record(f"QUANTO É {num(a)} MAIS {num(b)}?", num(a + b), near(a + b, -100, 10, -10, 100)))
+        out.append(record(f"QUANTO É {num(a)} MAIS {num(b)}?", num(a + b), near(a + b, -100, 10, -10, 100, show=num)))
     for a, b in [(1000, 387), (503, 278), (4020, 1985)]:
-        out.append(record(f"QUANTO É {num(a)} MENOS {num(b)}?", num(a - b), near(a - b, 10, -10, 100, -100)))
+        out.append(record(f"QUANTO É {num(a)} MENOS {num(b)}?", num(a - b), near(a - b, 10, -10, 100, -100, show=num)))
     ops = [
         ("QUANTO É 2 MAIS 3 VEZES 4?", 2 + 3 * 4, [(2 + 3) * 4, 9, 24]),
         ("QUANTO É 20 MENOS 12 DIVIDIDO POR 4?", 20 - 12 // 4, [(20 - 12) // 4, 8, 5]),
@@ -249,9 +228,7 @@ def arithmetic():
 
 
 def main():
-    out = place_value() + primes_multiples() + gcd_lcm() + arithmetic()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(place_value() + primes_multiples() + gcd_lcm() + arithmetic(), unique=True)
 
 
 if __name__ == "__main__":

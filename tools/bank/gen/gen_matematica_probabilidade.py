@@ -6,26 +6,11 @@ import math
 import random
 from fractions import Fraction
 
+from genlib import emit, frac, recorder
+from genlib import num_short as num
+
 RNG = random.Random(2357)
-
-
-def show(f):
-    f = Fraction(f)
-    return f"{f.numerator}/{f.denominator}" if f.denominator != 1 else str(f.numerator)
-
-
-def num(n):
-    return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
+record = recorder(RNG, "M", fill=True)
 
 
 def prob(event, space):
@@ -37,7 +22,7 @@ def slips(p, total):
     """Plausible wrong fractions: complement, count over a wrong total, neighbours."""
     cands = [1 - p, Fraction(p.numerator, p.denominator + 1), Fraction(p.numerator + 1, p.denominator),
              Fraction(1, total), p * 2 if p * 2 < 1 else p / 2, Fraction(p.numerator, total * 2)]
-    return [show(c) for c in cands if 0 < c < 1 and c != p]
+    return [frac(c) for c in cands if 0 < c < 1 and c != p]
 
 
 def dice():
@@ -49,15 +34,15 @@ def dice():
                   ("AO LANÇAR UM DADO, QUAL É A PROBABILIDADE DE SAIR UM NÚMERO MENOR QUE 3?", lambda s: s < 3),
                   ("QUAL É A PROBABILIDADE DE SAIR UM NÚMERO PRIMO NO LANCE DE UM DADO COMUM?", lambda s: s in (2, 3, 5))]:
         p = prob(ev, one)
-        out.append(record(q, show(p), slips(p, 6)))
+        out.append(record(q, frac(p), slips(p, 6)))
     two = list(itertools.product(one, one))
     for q, ev in [("LANÇANDO DOIS DADOS, QUAL É A PROBABILIDADE DE A SOMA DAR 7?", lambda s: sum(s) == 7),
                   ("LANÇANDO DOIS DADOS, QUAL É A PROBABILIDADE DE A SOMA DAR 12?", lambda s: sum(s) == 12),
                   ("LANÇANDO DOIS DADOS, QUAL É A PROBABILIDADE DE A SOMA DAR 10?", lambda s: sum(s) == 10),
                   ("LANÇANDO DOIS DADOS, QUAL É A PROBABILIDADE DE SAÍREM DOIS NÚMEROS IGUAIS?", lambda s: s[0] == s[1])]:
         p = prob(ev, two)
-        wrong = slips(p, 36) + [show(Fraction(1, 11)), show(Fraction(1, 12))]
-        out.append(record(q, show(p), wrong))
+        wrong = slips(p, 36) + [frac(Fraction(1, 11)), frac(Fraction(1, 12))]
+        out.append(record(q, frac(p), wrong))
     return out
 
 
@@ -69,7 +54,7 @@ def coins():
                      (3, "LANÇANDO TRÊS MOEDAS, QUAL É A PROBABILIDADE DE SAÍREM EXATAMENTE DUAS COROAS?", lambda s: s.count("K") == 2)]:
         space = list(itertools.product("CK", repeat=n))
         p = prob(ev, space)
-        out.append(record(q, show(p), slips(p, len(space)) + [show(Fraction(1, n + 1))]))
+        out.append(record(q, frac(p), slips(p, len(space)) + [frac(Fraction(1, n + 1))]))
     return out
 
 
@@ -83,15 +68,15 @@ def urns():
         fav = a if ask.startswith(ca[:3]) else b
         other = total - fav
         odds = Fraction(fav, other)
-        wrong = [show(odds) if odds < 1 else show(Fraction(other, total + fav)), show(1 - p), show(Fraction(1, total))]
-        out.append(record(q, show(p), wrong + slips(p, total)))
+        wrong = [frac(odds) if odds < 1 else frac(Fraction(other, total + fav)), frac(1 - p), frac(Fraction(1, total))]
+        out.append(record(q, frac(p), wrong + slips(p, total)))
     deck = [(v, s) for v in range(1, 14) for s in "COPE"]
     for q, ev in [("NUM BARALHO DE 52 CARTAS, QUAL É A PROBABILIDADE DE TIRAR UM ÁS?", lambda c: c[0] == 1),
                   ("NUM BARALHO DE 52 CARTAS, QUAL É A PROBABILIDADE DE TIRAR UMA CARTA DE COPAS?", lambda c: c[1] == "C"),
                   ("NUM BARALHO DE 52 CARTAS, QUAL É A PROBABILIDADE DE TIRAR UM VALETE, UMA DAMA OU UM REI?",
                    lambda c: c[0] > 10)]:
         p = prob(ev, deck)
-        out.append(record(q, show(p), slips(p, 52) + [show(Fraction(1, 13)), show(Fraction(1, 4))]))
+        out.append(record(q, frac(p), slips(p, 52) + [frac(Fraction(1, 13)), frac(Fraction(1, 4))]))
     for p in (30, 65):
         q = f"SE A PROBABILIDADE DE CHOVER AMANHÃ É DE {p}%, QUAL É A PROBABILIDADE DE NÃO CHOVER?"
         out.append(record(q, f"{100 - p}%", [f"{p}%", f"{100 - p + 10}%", f"{50}%" if p != 50 else "40%"]))
@@ -122,9 +107,7 @@ def counting():
 
 
 def main():
-    out = dice() + coins() + urns() + counting()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(dice() + coins() + urns() + counting(), unique=True)
 
 
 if __name__ == "__main__":

@@ -8,54 +8,11 @@ import random
 from decimal import Decimal
 from fractions import Fraction
 
+from genlib import clock, duration, emit, frac, money, recorder
+from genlib import num_exact as num
+
 RNG = random.Random(1618)
-
-
-def num(x):
-    if isinstance(x, Fraction):
-        x = Decimal(x.numerator) / Decimal(x.denominator)
-    d = Decimal(str(x)).normalize()
-    if d == d.to_integral():
-        n = int(d)
-        return f"{n:,}".replace(",", ".") if abs(n) >= 1000 else str(n)
-    whole, frac = format(d, "f").split(".")
-    w = int(whole)
-    wtxt = f"{w:,}".replace(",", ".") if abs(w) >= 1000 else whole
-    return f"{wtxt},{frac}"
-
-
-def money(x):
-    d = Decimal(str(x)).quantize(Decimal("0.01"))
-    whole, cents = format(d, "f").split(".")
-    w = int(whole)
-    wtxt = f"{w:,}".replace(",", ".") if w >= 1000 else whole
-    return f"R$ {wtxt},{cents}"
-
-
-def frac(f):
-    return f"{f.numerator}/{f.denominator}" if f.denominator != 1 else str(f.numerator)
-
-
-def clock(minutes):
-    h, m = divmod(minutes % (24 * 60), 60)
-    return f"{h}h{m:02d}" if m else f"{h}h"
-
-
-def dur(minutes):
-    h, m = divmod(minutes, 60)
-    if h and m:
-        return f"{h} h {m} min"
-    return f"{h} h" if h else f"{m} min"
-
-
-def record(q, right, wrong):
-    alts = [right]
-    for w in wrong:
-        if w not in alts and len(alts) < 4:
-            alts.append(w)
-    assert len(alts) == 4, (q, alts)
-    RNG.shuffle(alts)
-    return "|".join([q] + alts + [str(alts.index(right) + 1), "M"])
+record = recorder(RNG, "M", fill=True)
 
 
 def percentages():
@@ -181,7 +138,7 @@ def word_problems():
     for sleep, wake in [(21 * 60 + 30, 6 * 60 + 45), (22 * 60 + 15, 7 * 60), (20 * 60 + 45, 6 * 60 + 30)]:
         r = wake + 24 * 60 - sleep
         q = f"DORMI ÀS {clock(sleep)} E ACORDEI ÀS {clock(wake)} DO DIA SEGUINTE. QUANTO TEMPO DORMI?"
-        out.append(record(q, dur(r), [dur(r + 60), dur(r - 30), dur(r + 30), dur(r - 60)]))
+        out.append(record(q, duration(r), [duration(r + 60), duration(r - 30), duration(r + 30), duration(r - 60)]))
     for a, b in [(5, 6), (12, 8), (3, 10)]:
         q = f"GUARDO R$ {a},00 POR SEMANA NO MEU COFRINHO. QUANTO TEREI DEPOIS DE {b} SEMANAS, COMEÇANDO DO ZERO?"
         add(q, a * b, [a + b, a * (b - 1), a * (b + 1)], show=money)
@@ -230,9 +187,7 @@ def word_problems():
 
 
 def main():
-    out = percentages() + fractions() + word_problems()
-    assert len({r.split("|")[0] for r in out}) == len(out)
-    print("\n".join(out))
+    emit(percentages() + fractions() + word_problems(), unique=True)
 
 
 if __name__ == "__main__":
