@@ -2,30 +2,30 @@
 """Prints Variedades records about the men's football World Cups (hosts, champions, runners-up)."""
 import random
 
-# year, host, preposition + host, champion, runner-up
+# year, host, champion, runner-up
 CUPS = [
-    (1930, "URUGUAI", "NO URUGUAI", "URUGUAI", "ARGENTINA"),
-    (1934, "ITÁLIA", "NA ITÁLIA", "ITÁLIA", "TCHECOSLOVÁQUIA"),
-    (1938, "FRANÇA", "NA FRANÇA", "ITÁLIA", "HUNGRIA"),
-    (1950, "BRASIL", "NO BRASIL", "URUGUAI", "BRASIL"),
-    (1954, "SUÍÇA", "NA SUÍÇA", "ALEMANHA OCIDENTAL", "HUNGRIA"),
-    (1958, "SUÉCIA", "NA SUÉCIA", "BRASIL", "SUÉCIA"),
-    (1962, "CHILE", "NO CHILE", "BRASIL", "TCHECOSLOVÁQUIA"),
-    (1966, "INGLATERRA", "NA INGLATERRA", "INGLATERRA", "ALEMANHA OCIDENTAL"),
-    (1970, "MÉXICO", "NO MÉXICO", "BRASIL", "ITÁLIA"),
-    (1974, "ALEMANHA OCIDENTAL", "NA ALEMANHA OCIDENTAL", "ALEMANHA OCIDENTAL", "HOLANDA"),
-    (1978, "ARGENTINA", "NA ARGENTINA", "ARGENTINA", "HOLANDA"),
-    (1982, "ESPANHA", "NA ESPANHA", "ITÁLIA", "ALEMANHA OCIDENTAL"),
-    (1986, "MÉXICO", "NO MÉXICO", "ARGENTINA", "ALEMANHA OCIDENTAL"),
-    (1990, "ITÁLIA", "NA ITÁLIA", "ALEMANHA OCIDENTAL", "ARGENTINA"),
-    (1994, "ESTADOS UNIDOS", "NOS ESTADOS UNIDOS", "BRASIL", "ITÁLIA"),
-    (1998, "FRANÇA", "NA FRANÇA", "FRANÇA", "BRASIL"),
-    (2002, "COREIA DO SUL E JAPÃO", "NA COREIA DO SUL E NO JAPÃO", "BRASIL", "ALEMANHA"),
-    (2006, "ALEMANHA", "NA ALEMANHA", "ITÁLIA", "FRANÇA"),
-    (2010, "ÁFRICA DO SUL", "NA ÁFRICA DO SUL", "ESPANHA", "HOLANDA"),
-    (2014, "BRASIL", "NO BRASIL", "ALEMANHA", "ARGENTINA"),
-    (2018, "RÚSSIA", "NA RÚSSIA", "FRANÇA", "CROÁCIA"),
-    (2022, "CATAR", "NO CATAR", "ARGENTINA", "FRANÇA"),
+    (1930, "URUGUAI", "URUGUAI", "ARGENTINA"),
+    (1934, "ITÁLIA", "ITÁLIA", "TCHECOSLOVÁQUIA"),
+    (1938, "FRANÇA", "ITÁLIA", "HUNGRIA"),
+    (1950, "BRASIL", "URUGUAI", "BRASIL"),
+    (1954, "SUÍÇA", "ALEMANHA OCIDENTAL", "HUNGRIA"),
+    (1958, "SUÉCIA", "BRASIL", "SUÉCIA"),
+    (1962, "CHILE", "BRASIL", "TCHECOSLOVÁQUIA"),
+    (1966, "INGLATERRA", "INGLATERRA", "ALEMANHA OCIDENTAL"),
+    (1970, "MÉXICO", "BRASIL", "ITÁLIA"),
+    (1974, "ALEMANHA OCIDENTAL", "ALEMANHA OCIDENTAL", "HOLANDA"),
+    (1978, "ARGENTINA", "ARGENTINA", "HOLANDA"),
+    (1982, "ESPANHA", "ITÁLIA", "ALEMANHA OCIDENTAL"),
+    (1986, "MÉXICO", "ARGENTINA", "ALEMANHA OCIDENTAL"),
+    (1990, "ITÁLIA", "ALEMANHA OCIDENTAL", "ARGENTINA"),
+    (1994, "ESTADOS UNIDOS", "BRASIL", "ITÁLIA"),
+    (1998, "FRANÇA", "FRANÇA", "BRASIL"),
+    (2002, "COREIA DO SUL E JAPÃO", "BRASIL", "ALEMANHA"),
+    (2006, "ALEMANHA", "ITÁLIA", "FRANÇA"),
+    (2010, "ÁFRICA DO SUL", "ESPANHA", "HOLANDA"),
+    (2014, "BRASIL", "ALEMANHA", "ARGENTINA"),
+    (2018, "RÚSSIA", "FRANÇA", "CROÁCIA"),
+    (2022, "CATAR", "ARGENTINA", "FRANÇA"),
 ]
 
 # runner-up questions already written by hand for these years
@@ -95,43 +95,27 @@ def main():
         "EM {y}, A COPA DO MUNDO MASCULINA DE FUTEBOL TEVE COMO PAÍS-SEDE:",
         "ONDE FOI REALIZADA A COPA DO MUNDO DE {y}?",
     ]
+    # no form names the host or the champion of the same year, which other records ask
     champ_forms = [
-        "QUAL SELEÇÃO FOI CAMPEÃ DA COPA DO MUNDO DE {y}, DISPUTADA {p}?",
+        "QUAL SELEÇÃO FOI CAMPEÃ DA COPA DO MUNDO MASCULINA DE {y}?",
         "QUEM VENCEU A COPA DO MUNDO DE FUTEBOL DE {y}?",
-        "A COPA DO MUNDO DE {y}, {p}, TEVE COMO CAMPEÃ A SELEÇÃO:",
+        "A COPA DO MUNDO DE {y} TEVE COMO CAMPEÃ A SELEÇÃO:",
         "QUAL PAÍS LEVANTOU A TAÇA DA COPA DO MUNDO EM {y}?",
     ]
     runner_forms = [
         "QUAL SELEÇÃO FOI VICE-CAMPEÃ DA COPA DO MUNDO DE {y}?",
-        "NA FINAL DA COPA DE {y}, A SELEÇÃO CAMPEÃ, {c}, DERROTOU QUAL ADVERSÁRIO?",
+        "NA FINAL DA COPA DO MUNDO DE {y}, QUAL SELEÇÃO SAIU DERROTADA?",
         "A COPA DO MUNDO DE {y} TEVE COMO VICE-CAMPEÃ A SELEÇÃO:",
     ]
-    for i, (y, host, p, champ, runner) in enumerate(CUPS):
+    for i, (y, host, champ, runner) in enumerate(CUPS):
         if y != 2002:
             wrong = pick(rng, localize(OTHER_HOSTS, y), [host])
             out.append(record(rng, host_forms[i % 4].format(y=y), host, wrong))
         wrong = pick(rng, localize(STRONG, y), [champ])
-        out.append(record(rng, champ_forms[i % 4].format(y=y, p=p), champ, wrong))
+        out.append(record(rng, champ_forms[i % 4].format(y=y), champ, wrong))
         if y not in SKIP_RUNNER_UP:
             wrong = pick(rng, localize(RUNNERS, y), [champ, runner])
-            out.append(record(rng, runner_forms[i % 3].format(y=y, c=champ), runner, wrong))
-    # years of single or first titles
-    years = [c[0] for c in CUPS]
-    firsts = [
-        ("EM QUE ANO A INGLATERRA CONQUISTOU SUA ÚNICA COPA DO MUNDO, JOGANDO EM CASA?", 1966),
-        ("A ESPANHA GANHOU SUA PRIMEIRA COPA DO MUNDO NA ÁFRICA DO SUL, EM:", 2010),
-        ("EM QUE ANO A FRANÇA FOI CAMPEÃ MUNDIAL PELA PRIMEIRA VEZ?", 1998),
-        ("A ARGENTINA CONQUISTOU SEU PRIMEIRO TÍTULO MUNDIAL, JOGANDO EM CASA, NO ANO DE:", 1978),
-        ("EM QUE ANO O BRASIL CONQUISTOU SEU PRIMEIRO TÍTULO MUNDIAL, NA SUÉCIA?", 1958),
-        ("O BRASIL FOI BICAMPEÃO MUNDIAL NA COPA DISPUTADA NO CHILE, EM:", 1962),
-        ("EM QUE ANO O BRASIL FOI TETRACAMPEÃO MUNDIAL, NOS ESTADOS UNIDOS?", 1994),
-        ("A ALEMANHA, JÁ UNIFICADA, FOI CAMPEÃ MUNDIAL NO BRASIL EM:", 2014),
-        ("EM QUE ANO FOI DISPUTADA A PRIMEIRA COPA DO MUNDO DE FUTEBOL, NO URUGUAI?", 1930),
-    ]
-    for q, y in firsts:
-        near = sorted((yy for yy in years if yy != y), key=lambda yy: (abs(yy - y), yy))[:6]
-        wrong = rng.sample(near, 3)
-        out.append(record(rng, q, str(y), [str(w) for w in wrong]))
+            out.append(record(rng, runner_forms[i % 3].format(y=y), runner, wrong))
     print("\n".join(out))
 
 

@@ -55,7 +55,7 @@ ROMAN_DOMAINS = [
     ("O DEUS ROMANO DO VINHO, CUJAS FESTAS ERAM AS BACANAIS, É:", "BACO", "M"),
     ("NA MITOLOGIA ROMANA, A DEUSA DA CAÇA E DA LUA É:", "DIANA", "F"),
     ("O MENINO ALADO QUE, NA MITOLOGIA ROMANA, FLECHA OS CORAÇÕES APAIXONADOS É:", "CUPIDO", "M"),
-    ("QUAL DEUS ROMANO DO MUNDO DOS MORTOS DEU NOME A UM PLANETA ANÃO?", "PLUTÃO", "M"),
+    ("A DEUSA ROMANA DAS FLORES E DA PRIMAVERA, QUE DEU NOME AO CONJUNTO DE PLANTAS DE UMA REGIÃO, É:", "FLORA", "F"),
 ]
 ROMAN_M = ["JÚPITER", "NETUNO", "PLUTÃO", "MARTE", "MERCÚRIO", "VULCANO", "BACO", "CUPIDO",
            "SATURNO", "JANO", "APOLO", "FAUNO"]
@@ -99,8 +99,11 @@ def main():
         pool = [x for x in (GREEK_F if g == "F" else GREEK_M)
                 if x != right and x not in shares.get(right, set())]
         out.append(record(rng, q, right, rng.sample(pool, 3)))
+    # goddesses also tied to gardens, fields or the return of spring
+    roman_shares = {"FLORA": {"CERES", "PROSÉRPINA", "VÊNUS"}}
     for q, right, g in ROMAN_DOMAINS:
-        pool = [x for x in (ROMAN_F if g == "F" else ROMAN_M) if x != right]
+        pool = [x for x in (ROMAN_F if g == "F" else ROMAN_M)
+                if x != right and x not in roman_shares.get(right, set())]
         out.append(record(rng, q, right, rng.sample(pool, 3)))
     print("\n".join(out))
 

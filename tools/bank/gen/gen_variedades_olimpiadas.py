@@ -47,21 +47,6 @@ def main():
                                                  "OSAKA", "ISTAMBUL", "CAIRO", "TORONTO")]
         wrong = rng.sample(pool, 3)
         out.append(record(rng, q, city, wrong))
-    once = [(y, c) for y, c in GAMES if sum(1 for _, cc in GAMES if cc == c) == 1 and y >= 1952]
-    year_forms = [
-        "EM QUE ANO {s} SEDIOU OS JOGOS OLÍMPICOS DE VERÃO?",
-        "OS JOGOS OLÍMPICOS {d} FORAM REALIZADOS EM QUE ANO?",
-        "A OLIMPÍADA DE VERÃO {d} ACONTECEU NO ANO DE:",
-    ]
-    # city names as subject and after 'de', with their articles
-    article = {"CIDADE DO MÉXICO": ("A CIDADE DO MÉXICO", "DA CIDADE DO MÉXICO"),
-               "RIO DE JANEIRO": ("O RIO DE JANEIRO", "DO RIO DE JANEIRO")}
-    years = [y for y, _ in GAMES if y >= 1948]
-    for i, (y, c) in enumerate(once):
-        near = sorted((yy for yy in years if yy != y), key=lambda yy: (abs(yy - y), yy))[:5]
-        wrong = [str(w) for w in rng.sample(near, 3)]
-        sub, de = article.get(c, (c, "DE " + c))
-        out.append(record(rng, year_forms[i % 3].format(s=sub, d=de), str(y), wrong))
     print("\n".join(out))
 
 
