@@ -68,14 +68,10 @@ int runHeadless(const Flags& f) {
     FileHighScores scoresFile(dataDir, "placar_local.json", debug);
     TracedHighScores scores(scoresFile, trace);
     GameRandom random(true);
-    RecordingDialogs dialogs(trace);
-    RecordingAudio audio(trace);
-    RecordingDevice device(trace);
-    RecordingAds ads(trace);
-    RecordingVideo video(trace);
-    RecordingAnalytics analytics(trace);
-    RecordingGameServices games(trace);
-    Services s{&dialogs, &ini, &scores, &random, &audio, &device, &ads, &video, &analytics, &games};
+    RecordingSet rec(trace);
+    Services s = rec.services(ini, scores, random);
+    auto& dialogs = rec.dialogs;
+    auto& games = rec.gameServices;
 
     GlobalState state;
     Runtime rt(s, fonts);
@@ -83,7 +79,7 @@ int runHeadless(const Flags& f) {
     rtp = &rt;
     installGame(rt);
 
-    DriverHooks hooks{&dialogs, &device, &video, &games, &random, dataDir, kFirstScreen,
+    DriverHooks hooks{&dialogs, &rec.device, &rec.video, &games, &random, dataDir, kFirstScreen,
                       [&fonts](const DrawList& l, const std::string& p) { return renderPng(l, fonts, p); }, {}};
     hooks.view = [&](const std::string& name, DrawList& out) {
         std::unique_ptr<ModalView> v;

@@ -32,17 +32,11 @@ struct Game {
           ini(prepare(dir), [](const std::string&) {}),
           scores(dir, "placar_local.json", [](const std::string&) {}),
           random(true),
-          dialogs(trace),
-          audio(trace),
-          device(trace),
-          ads(trace),
-          video(trace),
-          analytics(trace),
-          gs(trace),
-          rt(Services{&dialogs, &ini, &scores, &random, &audio, &device, &ads, &video, &analytics, &gs}, fonts) {
+          rec(trace),
+          rt(rec.services(ini, scores, random), fonts) {
         rt.setState(&g);
         installGame(rt);
-        dialogs.autoAnswer = [](const std::string&, const std::string&) {
+        rec.dialogs.autoAnswer = [](const std::string&, const std::string&) {
             return ScriptedAnswer{ScriptedAnswer::Kind::No, ""};
         };
     }
@@ -57,13 +51,7 @@ struct Game {
     FileIniStore ini;
     FileHighScores scores;
     GameRandom random;
-    RecordingDialogs dialogs;
-    RecordingAudio audio;
-    RecordingDevice device;
-    RecordingAds ads;
-    RecordingVideo video;
-    RecordingAnalytics analytics;
-    RecordingGameServices gs;
+    RecordingSet rec;
     GlobalState g;
     Runtime rt;
 };
@@ -126,16 +114,21 @@ void BM_JogoCreation_SmallThemeNearlyUsedUp(benchmark::State& st) {
     }
 }
 
-void BM_JogoFrame_SoftwareRenderer(benchmark::State& st) {
-    SDL_Init(0);
-    TTF_Init();
-    Game game("jogo_frame");
-    game.rt.start(kFirstScreen);
+// A timed game on all themes, on its question screen.
+void startTimedGame(Game& game) {
     game.g.gModo = "tempo";
     game.g.gTempo = 180;
     game.g.gTemas = {"v", "c", "g", "m", "p", "h", "i", "e"};
     game.rt.gotoScreen("jogo");
     game.rt.settle();
+}
+
+void BM_JogoFrame_SoftwareRenderer(benchmark::State& st) {
+    SDL_Init(0);
+    TTF_Init();
+    Game game("jogo_frame");
+    game.rt.start(kFirstScreen);
+    startTimedGame(game);
     SoftwareTarget target;
     SdlCanvas canvas(target.renderer, game.fonts, 1);
     for (auto _ : st) {
@@ -158,20 +151,12 @@ void BM_HeadlessPlay(benchmark::State& st) {
     TTF_Init();
     Game game("headless_play");
     game.rt.start(kFirstScreen);
-    game.g.gModo = "tempo";
-    game.g.gTempo = 180;
-    game.g.gTemas = {"v", "c", "g", "m", "p", "h", "i", "e"};
-    game.rt.gotoScreen("jogo");
-    game.rt.settle();
+    startTimedGame(game);
     long long frames = 0;
     for (auto _ : st) {
         game.rt.frame();
         ++frames;
-        if (game.rt.screen() != "jogo") {
-            game.g.gTempo = 180;
-            game.rt.gotoScreen("jogo");
-            game.rt.settle();
-        }
+        if (game.rt.screen() != "jogo") startTimedGame(game);
     }
     st.counters["times_real_time"] =
         benchmark::Counter(static_cast<double>(frames) * kFrameSeconds, benchmark::Counter::kIsRate);

@@ -138,4 +138,21 @@ private:
     Trace& trace_;
 };
 
+// The recording services of a headless run, all tracing into one trace; the stores and the
+// random generator are the run's own.
+struct RecordingSet {
+    explicit RecordingSet(Trace& t)
+        : dialogs(t), audio(t), device(t), ads(t), video(t), analytics(t), gameServices(t) {}
+    Services services(IniStore& ini, HighScores& scores, Random& random) {
+        return Services{&dialogs, &ini, &scores, &random, &audio, &device, &ads, &video, &analytics, &gameServices};
+    }
+    RecordingDialogs dialogs;
+    RecordingAudio audio;
+    RecordingDevice device;
+    RecordingAds ads;
+    RecordingVideo video;
+    RecordingAnalytics analytics;
+    RecordingGameServices gameServices;
+};
+
 }  // namespace qt

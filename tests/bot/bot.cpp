@@ -122,20 +122,18 @@ int main(int argc, char** argv) {
         FileHighScores scores(dir.string(), "placar_local.json", debug);
         GameRandom random(true);
         random.seed(seed);
-        RecordingDialogs dialogs(trace);
-        RecordingAudio audio(trace);
-        RecordingDevice device(trace);
-        RecordingAds ads(trace);
-        RecordingVideo video(trace);
-        RecordingAnalytics analytics(trace);
-        RecordingGameServices gs(trace);
+        RecordingSet rec(trace);
+        auto& dialogs = rec.dialogs;
+        auto& device = rec.device;
+        auto& video = rec.video;
+        auto& gs = rec.gameServices;
         std::mt19937 rng(seed);
         dialogs.autoAnswer = [&rng](const std::string& type, const std::string&) {
             if (type == "message") return ScriptedAnswer{ScriptedAnswer::Kind::Ok, ""};
             if (type == "input") return ScriptedAnswer{ScriptedAnswer::Kind::Text, rng() % 4 ? "Bot Jogador" : ""};
             return ScriptedAnswer{rng() % 3 ? ScriptedAnswer::Kind::Yes : ScriptedAnswer::Kind::No, ""};
         };
-        Services s{&dialogs, &ini, &scores, &random, &audio, &device, &ads, &video, &analytics, &gs};
+        Services s = rec.services(ini, scores, random);
         GlobalState g;
         Runtime rt(s, fonts);
         rtp = &rt;

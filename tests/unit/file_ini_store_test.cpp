@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/services/atomic_file.h"
+#include "temp_dir.h"
 
 namespace qt {
 namespace {
@@ -26,39 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "quintarra-ini-XXXXXX").string();
-        char* made = ::mkdtemp(pattern.data());
-        if (!made) std::abort();
-        path_ = made;
-        fs::permissions(path_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                   fs::perms::others_read | fs::perms::others_exec);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
+using test::slurp;
+using test::spit;
 
-private:
-    fs::path path_;
+struct TempDir : test::TempDir {
+    TempDir() : test::TempDir("quintarra-ini") {}
 };
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
 
 // Replaces a file the way another program would: a new file renamed over it.
 void replaceFromOutside(const fs::path& p, const std::string& text) {
