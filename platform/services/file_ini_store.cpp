@@ -82,10 +82,16 @@ double FileIniStore::readNumber(const std::string& section, const std::string& k
 void FileIniStore::writeText(const std::string& section, const std::string& key,
                              const std::string& value) {
     if (!current_) {
-        say("ini: write of [" + section + "] " + key + " with no file open, ignored");
+        ignoredWrite(section, key);
         return;
     }
     if (current_->ini.set(section, key, value)) current_->dirty = true;
+}
+
+// Out of line, so that writeText (thousands of calls in a row when a file is seeded) stays small.
+[[gnu::noinline]] void FileIniStore::ignoredWrite(const std::string& section,
+                                                  const std::string& key) const {
+    say("ini: write of [" + section + "] " + key + " with no file open, ignored");
 }
 
 void FileIniStore::writeNumber(const std::string& section, const std::string& key, double value) {

@@ -48,6 +48,7 @@ private:
     };
 
     void say(const std::string& text) const;
+    void ignoredWrite(const std::string& section, const std::string& key) const;
     Cached& load(const std::string& name);
 
     AtomicFile dir_;

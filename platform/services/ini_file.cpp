@@ -5,6 +5,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define QT_INI_AVX2 1
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
@@ -16,31 +20,31 @@
 
 namespace qt {
 
-// Bump storage for strings that do not live in the parsed text: each string stays where it was
-// put until the arena is dropped, so views into it stay valid while the tables grow.
+// Bump storage for what does not live in the parsed text (set and unescaped strings, entry
+// blocks, index slots): each thing stays where it was put until the arena is dropped, so views
+// into it stay valid while the tables grow. The first chunk is small, so that small files stay
+// small; later ones are large, so that a big file takes a few allocations, not hundreds.
 class IniFile::Arena {
 public:
-    char* alloc(std::size_t n) {
+    static constexpr std::size_t kChunk = 64 * 1024;           // the first chunk
+    static constexpr std::size_t kLargeChunk = 2 * 1024 * 1024;  // each later one
+    static constexpr std::size_t kInChunk = kChunk / 4;  // an allocation always put in a chunk
+
+    // n bytes, left unset, at a multiple of `align` (a power of two up to 16).
+    char* alloc(std::size_t n, std::size_t align = 1) {
         bytes_ += n;
-        if (n > kChunk / 4) {  // big strings get a block of their own
-            chunks_.emplace_back(new char[n]);  // left unset: filled by the caller
-            lastFromChunk_ = false;
-            return chunks_.back().get();
-        }
-        if (static_cast<std::size_t>(end_ - pos_) < n) {
-            chunks_.emplace_back(new char[kChunk]);
-            pos_ = chunks_.back().get();
-            end_ = pos_ + kChunk;
-        }
-        char* p = pos_;
-        pos_ += n;
-        lastFromChunk_ = true;
-        return p;
+        lastInChunk_ = true;
+        if (char* p = bump(n, align)) return p;
+        return allocElsewhere(n, align);
+    }
+    template <class T>
+    T* allocArray(std::size_t count) {
+        return reinterpret_cast<T*>(alloc(count * sizeof(T), alignof(T)));
     }
     // Hands back the unused tail of the latest allocation.
     void giveBack(std::size_t n) {
         bytes_ -= n;
-        if (lastFromChunk_) pos_ -= n;
+        if (lastInChunk_) pos_ -= n;
     }
     std::string_view copy(std::string_view s) {
         if (s.empty()) return {};
@@ -51,17 +55,48 @@ public:
     std::size_t bytes() const { return bytes_; }
 
 private:
-    static constexpr std::size_t kChunk = 64 * 1024;
-    std::vector<std::unique_ptr<char[]>> chunks_;
+    // A new chunk, or a block of its own for a big one.
+    [[gnu::noinline]] char* allocElsewhere(std::size_t n, std::size_t align) {
+        const std::size_t next = chunks_ == 0 ? kChunk : kLargeChunk;
+        if (n > std::max(kInChunk, next / 4)) {
+            lastInChunk_ = false;
+            return newBlock(n);
+        }
+        ++chunks_;
+        pos_ = newBlock(next);
+        end_ = pos_ + next;
+        return bump(n, align);
+    }
+    char* bump(std::size_t n, std::size_t align) {
+        if (!pos_) return nullptr;
+        const std::size_t pad = (0 - reinterpret_cast<std::uintptr_t>(pos_)) & (align - 1);
+        if (static_cast<std::size_t>(end_ - pos_) < pad + n) return nullptr;
+        char* p = pos_ + pad;
+        pos_ = p + n;
+        return p;
+    }
+    char* newBlock(std::size_t n) {
+        std::unique_ptr<char[]> block(new char[n]);  // left unset: filled by the caller
+        blocks_.push_back(std::move(block));
+        return blocks_.back().get();
+    }
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::size_t chunks_ = 0;  // blocks taken as chunks
     char* pos_ = nullptr;
     char* end_ = nullptr;
     std::size_t bytes_ = 0;
-    bool lastFromChunk_ = false;
+    bool lastInChunk_ = false;
 };
 
 namespace {
 
-std::uint64_t hashOf(std::string_view s) { return std::hash<std::string_view>{}(s); }
+// All 64 bits mixed, also where std::hash gives 32.
+std::uint64_t hashOf(std::string_view s) {
+    const std::uint64_t h = std::hash<std::string_view>{}(s);
+    if constexpr (sizeof(std::size_t) < 8) return h * 0x9E3779B97F4A7C15ull;
+    return h;
+}
 
 // Length of the valid UTF-8 sequence that starts at p (a byte >= 0x80), 0 when invalid.
 // Two-byte sequences (all of Latin-1, so every accented letter of Portuguese) are complete by
@@ -113,97 +148,36 @@ const char* findByte(const char* p, const char* end, char c) {
 
 bool has(std::string_view s, char c) { return s.find(c) != std::string_view::npos; }
 
+// a == b, short strings compared in place rather than by a call.
+inline bool sameText(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+    auto word = [](const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        return w;
+    };
+    if (n >= 8)
+        return word(a.data()) == word(b.data()) && word(a.data() + n - 8) == word(b.data() + n - 8);
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 bool blankOnly(std::string_view s) {
     for (char c : s)
         if (c != ' ' && c != '\t') return false;
     return true;
 }
 
-// Per-byte tests on eight bytes at once; each gives 0x80 in every byte where the test holds.
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-inline std::uint64_t nonzeroBytes(std::uint64_t x) { return (((x & kLow7) + kLow7) | x) & kHigh; }
-inline std::uint64_t bytesEqual(std::uint64_t w, unsigned char c) {
-    return ~nonzeroBytes(w ^ (kOnes * c)) & kHigh;
-}
-inline std::uint64_t bytesBelow(std::uint64_t w, unsigned char c) {  // c <= 0x80
-    return ~(((w & kLow7) + kOnes * (0x80 - c)) | w) & kHigh;
-}
-// Eight bytes from p in string order, byte 0 lowest.
-inline std::uint64_t load8(const char* p) {
-    std::uint64_t w;
-    std::memcpy(&w, p, 8);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-    return w;
-}
-
-// Text that can be written as it is: no byte to escape, valid UTF-8. The fast path takes sixteen
-// (or eight) bytes at a time and accepts ASCII and two-byte sequences by their shape (each lead byte
-// C2..DF followed by one continuation byte); anything else is checked sequence by sequence.
-bool plainTextSlow(std::string_view s) {
+// Text that can be written as it is: no byte to escape, valid UTF-8.
+bool plainText(std::string_view s) {
     const char* p = s.data();
     const char* end = p + s.size();
     for (const char* q = p; q < end; ++q)
         if (*q == '\\' || *q == '\n' || *q == '\r' || *q == '\0') return false;
     return findInvalidUtf8(p, end) == end;
-}
-
-bool plainText(std::string_view s) {
-    const char* p = s.data();
-    const char* end = p + s.size();
-#ifdef __SSE2__
-    // Sixteen bytes at a time; each test gives one bit per byte.
-    unsigned carry16 = 0;  // 1 when the last byte of the previous block was a lead byte
-    const __m128i backslash = _mm_set1_epi8('\\');
-    const __m128i control = _mm_set1_epi8(0x0E);
-    const __m128i lowBit = _mm_set1_epi8(static_cast<char>(0xFE));
-    const __m128i c0 = _mm_set1_epi8(static_cast<char>(0xC0));
-    for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned high = static_cast<unsigned>(_mm_movemask_epi8(v));
-        const unsigned special =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, backslash))) |
-            (static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(v, control))) & ~high);
-        if (special) return plainTextSlow(s);
-        if ((high | carry16) == 0) continue;
-        const __m128i v2 = _mm_add_epi8(v, v);
-        const unsigned bit6 = static_cast<unsigned>(_mm_movemask_epi8(v2));
-        const unsigned bit5 = static_cast<unsigned>(_mm_movemask_epi8(_mm_add_epi8(v2, v2)));
-        const unsigned cont = high & ~bit6;
-        const unsigned lead = high & bit6 & ~bit5;
-        if ((high & bit6 & bit5) != 0) return plainTextSlow(s);  // E0 and up
-        if (lead && _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, lowBit), c0)))
-            return plainTextSlow(s);  // C0, C1
-        if (cont != (((lead << 1) | carry16) & 0xFFFF)) return plainTextSlow(s);
-        carry16 = lead >> 15;
-    }
-    std::uint64_t carry = carry16 ? 0x80 : 0;
-#else
-    std::uint64_t carry = 0;  // 0x80 when the last byte of the previous word was a lead byte
-#endif
-    while (p < end) {
-        std::uint64_t w = 0x2020202020202020ull;  // blanks pad a short tail
-        const std::size_t n = std::min<std::size_t>(8, static_cast<std::size_t>(end - p));
-        if (n == 8) w = load8(p);
-        else {
-            std::memcpy(&w, p, n);
-            if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-        }
-        p += n;
-        // Control bytes (NUL, line feed, carriage return and the rest below 0x0E) and backslash
-        // go the careful way, as does anything but ASCII and two-byte sequences.
-        if (bytesBelow(w, 0x0E) | bytesEqual(w, '\\')) return plainTextSlow(s);
-        const std::uint64_t high = w & kHigh;
-        if (high == 0 && carry == 0) continue;
-        const std::uint64_t cont = bytesEqual(w & (kOnes * 0xC0), 0x80);
-        const std::uint64_t lead = bytesEqual(w & (kOnes * 0xE0), 0xC0) &
-                                   ~bytesEqual(w & (kOnes * 0xFE), 0xC0);  // not C0, C1
-        if ((high & ~(cont | lead)) != 0) return plainTextSlow(s);
-        if (cont != ((lead << 8) | carry)) return plainTextSlow(s);
-        carry = (lead >> 56) & 0x80;
-    }
-    return carry == 0 || plainTextSlow(s);
 }
 
 // A key must not begin like a header, a comment or a byte-order mark (which a reader skips at
@@ -214,6 +188,158 @@ bool plainKey(std::string_view s) {
     if (!s.empty() && (s[0] == '[' || s[0] == ';' || s[0] == '#')) return false;
     if (startsWithBom(s)) return false;
     return !has(s, '=') && plainText(s);
+}
+
+// Copying with a check in the same pass. Each copyPlain variant copies n bytes from p to out and
+// tells whether they are plainly fit to be written as they are: ASCII from 0x0E up other than
+// backslash (and "=" in a key) and well-formed two-byte UTF-8 sequences. False only means "look
+// closer" (plainText and plainKey decide). Every test is local to a byte and the byte ahead of
+// it, so the last block may overlap the one before it.
+
+// Eight bytes at once: true when all are ASCII from 0x0E up other than backslash (and "=").
+template <bool Key>
+bool plainWord(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    auto zeroByte = [](std::uint64_t x) { return (x - kOnes) & ~x & kHigh; };
+    std::uint64_t bad = (w & kHigh) | ((w - kOnes * 0x0E) & ~w & kHigh);
+    bad |= zeroByte(w ^ (kOnes * '\\'));
+    if constexpr (Key) bad |= zeroByte(w ^ (kOnes * '='));
+    return bad == 0;
+}
+
+// Any length as (overlapping) words: only ASCII passes here.
+template <bool Key>
+bool copyPlainWords(char* out, const char* p, std::size_t n) {
+    auto word = [&](std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, p + at, 8);
+        std::memcpy(out + at, &w, 8);
+        return plainWord<Key>(w);
+    };
+    if (n >= 8) {
+        bool plain = true;
+        for (std::size_t at = 0; at + 8 < n; at += 8) plain &= word(at);
+        return word(n - 8) && plain;
+    }
+    if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, p, 4);
+        std::memcpy(&b, p + n - 4, 4);
+        std::memcpy(out, &a, 4);
+        std::memcpy(out + n - 4, &b, 4);
+        return plainWord<Key>(a | std::uint64_t{b} << 32);
+    }
+    if (n == 0) return true;
+    const auto a = static_cast<unsigned char>(p[0]);
+    const auto b = static_cast<unsigned char>(p[n / 2]);
+    const auto c = static_cast<unsigned char>(p[n - 1]);
+    out[0] = static_cast<char>(a);
+    out[n / 2] = static_cast<char>(b);
+    out[n - 1] = static_cast<char>(c);
+    // The three bytes (which cover the text) and five that pass.
+    return plainWord<Key>(0x6161616161000000ull | a | std::uint64_t{b} << 8 |
+                          std::uint64_t{c} << 16);
+}
+
+#ifdef __SSE2__
+// Sixteen bytes at a time, n >= 16, with no branch on the data; signed compares sort the bytes.
+template <bool Key>
+bool copyPlainSse2(char* out, const char* p, std::size_t n) {
+    const __m128i ones = _mm_set1_epi8(-1);
+    const __m128i belowAscii = _mm_set1_epi8(0x0D);
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i equals = _mm_set1_epi8('=');
+    const __m128i contEnd = _mm_set1_epi8(static_cast<char>(0xC0));   // 80..BF lie below
+    const __m128i leadFrom = _mm_set1_epi8(static_cast<char>(0xC1));  // C2..DF lie between
+    const __m128i leadEnd = _mm_set1_epi8(static_cast<char>(0xE0));
+    __m128i allowed = ones;                  // stays set where every byte so far is allowed
+    __m128i unpaired = _mm_setzero_si128();  // a continuation byte and a lead byte disagree
+    __m128i lead = _mm_setzero_si128();      // of the block before; only its last byte counts
+    auto block = [&](std::size_t at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
+        __m128i ascii =
+            _mm_andnot_si128(_mm_cmpeq_epi8(v, backslash), _mm_cmpgt_epi8(v, belowAscii));
+        if constexpr (Key) ascii = _mm_andnot_si128(_mm_cmpeq_epi8(v, equals), ascii);
+        const __m128i cont = _mm_cmplt_epi8(v, contEnd);
+        const __m128i before = _mm_srli_si128(lead, 15);
+        lead = _mm_and_si128(_mm_cmpgt_epi8(v, leadFrom), _mm_cmplt_epi8(v, leadEnd));
+        allowed = _mm_and_si128(allowed, _mm_or_si128(ascii, _mm_or_si128(cont, lead)));
+        const __m128i follows = _mm_or_si128(_mm_slli_si128(lead, 1), before);
+        unpaired = _mm_or_si128(unpaired, _mm_xor_si128(cont, follows));
+    };
+    std::size_t at = 0;
+    for (; at + 16 < n; at += 16) block(at);
+    if (at != n - 16) {
+        const auto b = static_cast<unsigned char>(p[n - 17]);
+        lead = _mm_slli_si128(_mm_cvtsi32_si128(b >= 0xC2 && b <= 0xDF ? 0xFF : 0), 15);
+    }
+    block(n - 16);
+    return _mm_movemask_epi8(_mm_xor_si128(allowed, ones)) == 0 &&
+           _mm_movemask_epi8(_mm_or_si128(unpaired, _mm_srli_si128(lead, 15))) == 0;
+}
+#endif
+
+#ifdef QT_INI_AVX2
+bool hasAvx2() {
+    static const bool yes = __builtin_cpu_supports("avx2");
+    return yes;
+}
+
+// The same thirty-two bytes at a time, n >= 32, on processors with AVX2.
+struct Avx2Test {
+    __m256i allowed;   // stays set where every byte so far is allowed
+    __m256i unpaired;  // a continuation byte and a lead byte disagree
+    __m256i lead;      // of the latest block
+};
+
+template <bool Key>
+__attribute__((target("avx2"), always_inline)) inline void avx2Block(Avx2Test& t, char* out,
+                                                                      const char* p) {
+    const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), v);
+    __m256i ascii = _mm256_andnot_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\')),
+                                        _mm256_cmpgt_epi8(v, _mm256_set1_epi8(0x0D)));
+    if constexpr (Key)
+        ascii = _mm256_andnot_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('=')), ascii);
+    const __m256i cont = _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xC0)), v);
+    const __m256i before = t.lead;
+    t.lead = _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_set1_epi8(static_cast<char>(0xC1))),
+                              _mm256_cmpgt_epi8(_mm256_set1_epi8(static_cast<char>(0xE0)), v));
+    t.allowed = _mm256_and_si256(t.allowed, _mm256_or_si256(ascii, _mm256_or_si256(cont, t.lead)));
+    // Byte i against lead[i - 1], byte 0 against the last byte of the block before.
+    const __m256i follows =
+        _mm256_alignr_epi8(t.lead, _mm256_permute2x128_si256(before, t.lead, 0x21), 15);
+    t.unpaired = _mm256_or_si256(t.unpaired, _mm256_xor_si256(cont, follows));
+}
+
+template <bool Key>
+__attribute__((target("avx2"))) bool copyPlainAvx2(char* out, const char* p, std::size_t n) {
+    Avx2Test t{_mm256_set1_epi8(-1), _mm256_setzero_si256(), _mm256_setzero_si256()};
+    std::size_t at = 0;
+    for (; at + 32 < n; at += 32) avx2Block<Key>(t, out + at, p + at);
+    if (at != n - 32) {
+        const auto b = static_cast<unsigned char>(p[n - 33]);
+        const bool lead = b >= 0xC2 && b <= 0xDF;
+        const long long top = lead ? static_cast<long long>(0xFF00000000000000ull) : 0;
+        t.lead = _mm256_set_epi64x(top, 0, 0, 0);
+    }
+    avx2Block<Key>(t, out + n - 32, p + n - 32);
+    return _mm256_movemask_epi8(_mm256_xor_si256(t.allowed, _mm256_set1_epi8(-1))) == 0 &&
+           _mm256_movemask_epi8(t.unpaired) == 0 && _mm256_movemask_epi8(t.lead) >= 0;
+}
+#endif
+
+template <bool Key>
+bool copyPlain(char* out, const char* p, std::size_t n) {
+#ifdef QT_INI_AVX2
+    if (n >= 32 && hasAvx2()) return copyPlainAvx2<Key>(out, p, n);
+#endif
+#ifdef __SSE2__
+    if (n >= 16) return copyPlainSse2<Key>(out, p, n);
+#endif
+    return copyPlainWords<Key>(out, p, n);
 }
 
 // Writes the escaped form of s to out (when out is not null); returns its length.
@@ -329,49 +455,63 @@ std::size_t unescapeInto(std::string_view raw, char* out, bool& clean) {
     return n;
 }
 
-// Index helpers. A slot is (hash >> 32) << 32 | (item + 1); 0 is empty.
-inline std::uint64_t slotFor(std::size_t hash, std::size_t item) {
-    return (static_cast<std::uint64_t>(hash) & 0xFFFFFFFF00000000ull) | (item + 1);
+// Index helpers. A slot is (hash >> 32) << 32 | (item + 1); 0 is empty. An item's home slot is
+// given by the top bits of its hash, which the slot keeps: a table doubles without looking at
+// the items, and a walk in slot order fills the new table nearly in order too.
+inline std::uint64_t slotFor(std::uint64_t hash, std::size_t item) {
+    return (hash & 0xFFFFFFFF00000000ull) | (item + 1);
 }
-inline bool sameTag(std::uint64_t slot, std::size_t hash) {
-    return ((slot ^ static_cast<std::uint64_t>(hash)) & 0xFFFFFFFF00000000ull) == 0;
+inline bool sameTag(std::uint64_t slot, std::uint64_t hash) {
+    return ((slot ^ hash) & 0xFFFFFFFF00000000ull) == 0;
 }
 inline std::uint32_t itemOf(std::uint64_t slot) { return static_cast<std::uint32_t>(slot) - 1; }
+inline std::size_t home(std::uint64_t hash, std::size_t size) {  // size: a power of two > 1
+    return static_cast<std::size_t>(hash >> (64 - std::countr_zero(size)));
+}
 
+// Tables are {slots, size}: `size` slots (a power of two, or none) at `slots`.
 // The slot of the item that `match`es, or the empty slot where it goes.
-template <class Match>
-std::uint64_t* probe(std::vector<std::uint64_t>& slots, std::size_t hash, Match match) {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint64_t& s = slots[i];
+template <class Table, class Match>
+std::uint64_t* probe(Table& t, std::uint64_t hash, Match match) {
+    const std::size_t mask = t.size - 1;
+    for (std::size_t i = home(hash, t.size);; i = (i + 1) & mask) {
+        std::uint64_t& s = t.slots[i];
         if (s == 0 || (sameTag(s, hash) && match(itemOf(s)))) return &s;
     }
 }
 
-template <class Match>
-long findIn(const std::vector<std::uint64_t>& slots, std::size_t hash, Match match) {
-    if (slots.empty()) return -1;
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        std::uint64_t s = slots[i];
+template <class Table, class Match>
+long findIn(const Table& t, std::uint64_t hash, Match match) {
+    if (t.size == 0) return -1;
+    const std::size_t mask = t.size - 1;
+    for (std::size_t i = home(hash, t.size);; i = (i + 1) & mask) {
+        std::uint64_t s = t.slots[i];
         if (s == 0) return -1;
         if (sameTag(s, hash) && match(itemOf(s))) return static_cast<long>(itemOf(s));
     }
 }
 
-// Keeps the table at most 70% full; items are numbered 0..count-1 and know their hash.
-template <class HashOfItem>
-void makeRoom(std::vector<std::uint64_t>& slots, std::size_t count, HashOfItem hashOfItem) {
-    if ((count + 1) * 10 <= slots.size() * 7) return;
-    std::size_t size = slots.empty() ? 16 : slots.size() * 2;
-    slots.assign(size, 0);
+// Keeps the table at most 70% full, doubling it when needed (the new slots from `allocate`).
+template <class Table, class Allocate>
+void makeRoom(Table& t, std::size_t count, Allocate allocate) {
+    if ((count + 1) * 10 <= t.size * 7) return;
+    const std::size_t size = t.size == 0 ? 16 : t.size * 2;
+    std::uint64_t* slots = allocate(size);
+    std::memset(slots, 0, size * sizeof *slots);
     const std::size_t mask = size - 1;
-    for (std::size_t item = 0; item < count; ++item) {
-        const std::size_t h = hashOfItem(item);
-        std::size_t i = h & mask;
+    for (const std::uint64_t* old = t.slots; old != t.slots + t.size; ++old) {
+        if (*old == 0) continue;
+        std::size_t i = home(*old, size);
         while (slots[i] != 0) i = (i + 1) & mask;
-        slots[i] = slotFor(h, item);
+        slots[i] = *old;
     }
+    t.slots = slots;
+    t.size = size;
+}
+
+template <class A>
+auto slotsFrom(A& arena) {
+    return [&arena](std::size_t n) { return arena.template allocArray<std::uint64_t>(n); };
 }
 
 void appendEscaped(std::string& out, std::string_view s, bool key) {
@@ -405,15 +545,26 @@ const IniFile::Entry& IniFile::EntryList::operator[](std::size_t i) const {
     return blocks_[b][o];
 }
 
-void IniFile::EntryList::push_back(const Entry& e) {
-    std::size_t b, o;
-    locate(size_, b, o);
-    if (b == blocks_.size()) blocks_.emplace_back(new Entry[kFirstBlock << b]);  // left unset
-    blocks_[b][o] = e;
-    ++size_;
+template <class F>
+void IniFile::EntryList::forEach(F f) const {
+    std::size_t left = size_;
+    for (std::size_t b = 0; left > 0; ++b) {
+        const std::size_t n = std::min(left, kFirstBlock << b);
+        for (const Entry* e = blocks_[b]; e != blocks_[b] + n; ++e) f(*e);
+        left -= n;
+    }
 }
 
-IniFile::IniFile() : arena_(std::make_unique<Arena>()) {}
+IniFile::Entry& IniFile::EntryList::grow(Arena& arena) {
+    const std::size_t n = kFirstBlock << blocks_.size();
+    blocks_.reserve(blocks_.size() + 1);
+    free_ = arena.allocArray<Entry>(n);  // left unset
+    freeEnd_ = free_ + n;
+    blocks_.push_back(free_);
+    return *free_;
+}
+
+IniFile::IniFile() : arena_(std::make_unique<Arena>()), tables_(std::make_unique<Arena>()) {}
 IniFile::~IniFile() = default;
 IniFile::IniFile(IniFile&&) noexcept = default;
 IniFile& IniFile::operator=(IniFile&&) noexcept = default;
@@ -423,6 +574,7 @@ void IniFile::clear() {
     sectionIndex_ = Index{};
     text_.reset();
     arena_ = std::make_unique<Arena>();
+    tables_ = std::make_unique<Arena>();
     wasted_ = 0;
 }
 
@@ -560,9 +712,8 @@ bool IniFile::parseStored(std::string_view text) {
 }
 
 IniFile::Section& IniFile::sectionFor(std::string_view name, std::uint64_t hash, bool* created) {
-    makeRoom(sectionIndex_.slots, sections_.size(),
-             [&](std::size_t i) { return sections_[i].hash; });
-    std::uint64_t* slot = probe(sectionIndex_.slots, hash, [&](std::uint32_t i) {
+    makeRoom(sectionIndex_, sections_.size(), slotsFrom(*tables_));
+    std::uint64_t* slot = probe(sectionIndex_, hash, [&](std::uint32_t i) {
         return sections_[i].hash == hash && sections_[i].name == name;
     });
     if (*slot != 0) return sections_[itemOf(*slot)];
@@ -574,15 +725,15 @@ IniFile::Section& IniFile::sectionFor(std::string_view name, std::uint64_t hash,
 
 const IniFile::Section* IniFile::findSection(std::string_view name) const {
     const std::uint64_t hash = hashOf(name);
-    long i = findIn(sectionIndex_.slots, hash, [&](std::uint32_t j) {
+    long i = findIn(sectionIndex_, hash, [&](std::uint32_t j) {
         return sections_[j].hash == hash && sections_[j].name == name;
     });
     return i < 0 ? nullptr : &sections_[static_cast<std::size_t>(i)];
 }
 
 bool IniFile::put(Section& s, const Entry& e) {
-    makeRoom(s.index.slots, s.entries.size(), [&](std::size_t i) { return s.entries[i].hash; });
-    std::uint64_t* slot = probe(s.index.slots, e.hash, [&](std::uint32_t i) {
+    makeRoom(s.index, s.entries.size(), slotsFrom(*tables_));
+    std::uint64_t* slot = probe(s.index, e.hash, [&](std::uint32_t i) {
         const Entry& x = s.entries[i];
         return x.hash == e.hash && x.key() == e.key();
     });
@@ -592,42 +743,70 @@ bool IniFile::put(Section& s, const Entry& e) {
         x = e;
         return true;
     }
-    s.entries.push_back(e);
+    s.entries.push_back(e, *tables_);
     *slot = slotFor(e.hash, s.entries.size() - 1);
     return true;
 }
 
-IniFile::Entry IniFile::stored(std::string_view key, std::uint64_t hash, std::string_view value) {
+void IniFile::store(Entry& e, std::string_view key, std::uint64_t hash, std::string_view value) {
     const std::size_t n = key.size() + value.size() + 2;
     char* p = arena_->alloc(n);
-    if (!key.empty()) std::memcpy(p, key.data(), key.size());
+    // One pass over each string copies it and settles the common case of text fit to be written.
+    const bool keyPlain = copyPlain<true>(p, key.data(), key.size());
     p[key.size()] = '=';
-    if (!value.empty()) std::memcpy(p + key.size() + 1, value.data(), value.size());
+    const bool valuePlain = copyPlain<false>(p + key.size() + 1, value.data(), value.size());
     p[n - 1] = '\n';
-    return Entry{p, static_cast<std::uint32_t>(key.size()), static_cast<std::uint32_t>(value.size()),
-                 hash, plainKey(key) && plainText(value)};
+    e.text = p;
+    e.keySize = static_cast<std::uint32_t>(key.size());
+    e.valueSize = static_cast<std::uint32_t>(value.size());
+    e.hash = hash;
+    const bool keyWritten =
+        keyPlain ? key.empty() || (key[0] != '[' && key[0] != ';' && key[0] != '#') : plainKey(key);
+    e.written = keyWritten && (valuePlain || plainText(value));
+}
+
+IniFile::Section& IniFile::sectionToWrite(std::string_view name) {
+    bool created = false;
+    Section& s = sectionFor(name, hashOf(name), &created);
+    if (created) s.name = arena_->copy(name);
+    lastWritten_ = static_cast<std::size_t>(&s - sections_.data());
+    return s;
 }
 
 bool IniFile::set(std::string_view section, std::string_view key, std::string_view value) {
     if (key.size() > kMaxPart || value.size() > kMaxPart) return false;
-    bool created = false;
-    Section& s = sectionFor(section, hashOf(section), &created);
-    if (created) s.name = arena_->copy(section);
+    // Writes come in runs to one section: that one is tried before the index.
+    Section& s = lastWritten_ < sections_.size() && sameText(sections_[lastWritten_].name, section)
+                     ? sections_[lastWritten_]
+                     : sectionToWrite(section);
     const std::uint64_t hash = hashOf(key);
-    makeRoom(s.index.slots, s.entries.size(), [&](std::size_t i) { return s.entries[i].hash; });
-    std::uint64_t* slot = probe(s.index.slots, hash, [&](std::uint32_t i) {
+    makeRoom(s.index, s.entries.size(), slotsFrom(*tables_));
+    // A short entry is built in the place a new one takes while its slot is fetched; if the key
+    // is there already, it is copied over the old one or handed back when nothing changes.
+    Entry& fresh = s.entries.next(*tables_);
+    const bool early = key.size() + value.size() + 2 <= Arena::kInChunk;
+    if (early) {
+        __builtin_prefetch(&s.index.slots[home(hash, s.index.size)]);
+        store(fresh, key, hash, value);
+    }
+    std::uint64_t* slot = probe(s.index, hash, [&](std::uint32_t i) {
         const Entry& x = s.entries[i];
         return x.hash == hash && x.key() == key;
     });
     if (*slot != 0) {
         Entry& x = s.entries[itemOf(*slot)];
-        if (x.value() == value) return false;
+        if (x.value() == value) {
+            if (early) arena_->giveBack(fresh.bytes());
+            return false;
+        }
         wasted_ += x.bytes();
-        x = stored(key, hash, value);
+        if (early) x = fresh;
+        else store(x, key, hash, value);
         compactIfWasteful();
         return true;
     }
-    s.entries.push_back(stored(key, hash, value));
+    if (!early) store(fresh, key, hash, value);
+    s.entries.commit();
     *slot = slotFor(hash, s.entries.size() - 1);
     return true;
 }
@@ -663,7 +842,7 @@ std::optional<std::string_view> IniFile::get(std::string_view section, std::stri
     const Section* s = findSection(section);
     if (!s) return std::nullopt;
     const std::uint64_t hash = hashOf(key);
-    long i = findIn(s->index.slots, hash, [&](std::uint32_t j) {
+    long i = findIn(s->index, hash, [&](std::uint32_t j) {
         const Entry& x = s->entries[j];
         return x.hash == hash && x.key() == key;
     });
@@ -692,20 +871,21 @@ void IniFile::pieces(std::vector<std::string_view>& out, std::string& scratch) c
     };
     std::vector<Piece> list;
     scratch.clear();
+    const char* runEnd = nullptr;  // where the last piece ends when it is a span of memory
     auto memory = [&](const char* at, std::size_t n) {
         if (n == 0) return;
-        if (!list.empty() && list.back().at && list.back().at + list.back().size == at)
-            list.back().size += n;
-        else
-            list.push_back({at, 0, n});
+        if (at == runEnd) list.back().size += n;
+        else list.push_back({at, 0, n});
+        runEnd = at + n;
     };
     auto generated = [&](std::size_t from) {
         const std::size_t n = scratch.size() - from;
         if (n == 0) return;
-        if (!list.empty() && !list.back().at && list.back().offset + list.back().size == from)
+        if (!runEnd && !list.empty() && list.back().offset + list.back().size == from)
             list.back().size += n;
         else
             list.push_back({nullptr, from, n});
+        runEnd = nullptr;
     };
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         const Section& s = sections_[i];
@@ -721,11 +901,10 @@ void IniFile::pieces(std::vector<std::string_view>& out, std::string& scratch) c
                 generated(from);
             }
         }
-        for (std::size_t j = 0; j < s.entries.size(); ++j) {
-            const Entry& e = s.entries[j];
+        s.entries.forEach([&](const Entry& e) {
             if (e.written) {
                 memory(e.text, e.bytes());
-                continue;
+                return;
             }
             const std::size_t from = scratch.size();
             appendEscaped(scratch, e.key(), true);
@@ -733,7 +912,7 @@ void IniFile::pieces(std::vector<std::string_view>& out, std::string& scratch) c
             appendEscaped(scratch, e.value(), false);
             scratch += '\n';
             generated(from);
-        }
+        });
     }
     out.clear();
     out.reserve(list.size());

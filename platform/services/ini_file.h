@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qt {
@@ -73,22 +74,49 @@ private:
         std::string_view value() const { return {text + keySize + 1, valueSize}; }
         std::size_t bytes() const { return std::size_t{keySize} + valueSize + 2; }
     };
+    class Arena;
     // Entries in blocks that never move (block k holds 16 << k entries): growing copies nothing.
     class EntryList {
     public:
         std::size_t size() const { return size_; }
         Entry& operator[](std::size_t i);
         const Entry& operator[](std::size_t i) const;
-        void push_back(const Entry& e);
+        // The place the next entry takes (a new block comes from `arena`); it counts once
+        // committed.
+        Entry& next(Arena& arena) { return free_ != freeEnd_ ? *free_ : grow(arena); }
+        void commit() {
+            ++free_;
+            ++size_;
+        }
+        void push_back(const Entry& e, Arena& arena) {
+            next(arena) = e;
+            commit();
+        }
+        // Calls f(entry) for each entry in order, a block at a time.
+        template <class F>
+        void forEach(F f) const;
 
     private:
-        std::vector<std::unique_ptr<Entry[]>> blocks_;
+        Entry& grow(Arena& arena);
+        std::vector<Entry*> blocks_;
         std::size_t size_ = 0;
+        Entry* free_ = nullptr;  // the rest of the last block
+        Entry* freeEnd_ = nullptr;
     };
     // Open-addressing table: each slot holds item number + 1 (0 = empty) in its low half and the
     // top half of the item's hash in its high half, so most probes never touch the items.
+    // `size` slots (a power of two, or none) in an arena.
     struct Index {
-        std::vector<std::uint64_t> slots;
+        std::uint64_t* slots = nullptr;
+        std::size_t size = 0;
+        Index() = default;
+        Index(Index&& o) noexcept
+            : slots(std::exchange(o.slots, nullptr)), size(std::exchange(o.size, 0)) {}
+        Index& operator=(Index&& o) noexcept {
+            slots = std::exchange(o.slots, nullptr);
+            size = std::exchange(o.size, 0);
+            return *this;
+        }
     };
     struct Section {
         std::string_view name;
@@ -97,23 +125,26 @@ private:
         EntryList entries;
         Index index;
     };
-    class Arena;
 
     bool parseStored(std::string_view text);
     Section& sectionFor(std::string_view name, std::uint64_t hash, bool* created = nullptr);
     const Section* findSection(std::string_view name) const;
+    // The section of that name, created when missing, for a write; it becomes the last written.
+    Section& sectionToWrite(std::string_view name);
     // Puts an entry into `s`, replacing the value of an existing key; true when that changed
     // something.
     bool put(Section& s, const Entry& e);
-    // A copy of key and value in the arena, laid out as an entry.
-    Entry stored(std::string_view key, std::uint64_t hash, std::string_view value);
+    // Makes `e` a copy of key and value in the arena.
+    void store(Entry& e, std::string_view key, std::uint64_t hash, std::string_view value);
     void compactIfWasteful();
 
     std::vector<Section> sections_;
     Index sectionIndex_;
     std::unique_ptr<std::string> text_;  // the last parsed text, which parsed entries point into
     std::unique_ptr<Arena> arena_;       // copies of set and unescaped strings
+    std::unique_ptr<Arena> tables_;      // entry blocks and index slots
     std::size_t wasted_ = 0;             // arena bytes held by replaced values
+    std::size_t lastWritten_ = 0;        // the section of the latest write, if it still is one
 };
 
 }  // namespace qt

@@ -310,6 +310,88 @@ TEST(IniFile, ManyRewritesOfOneKeyKeepEveryValueIntact) {
     expectRoundTrip(ini, copy);
 }
 
+// Valid UTF-8 by the book, byte by byte.
+bool validUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                                                          : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        std::uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (d & 0x3F);
+        }
+        if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST(IniFile, TextOfAnyLengthIsWrittenAsItIsExactlyWhenNothingInItNeedsAnEscape) {
+    // Accented filler of every length up to a few blocks of sixteen and thirty-two bytes, with
+    // one awkward piece at every place in it, as a value and as a key. The line must be the
+    // text itself when no byte of it needs an escape, escaped otherwise, and read back the same.
+    const std::vector<std::string> pieces = {
+        "", "\\", "\n", "\r", "\0"s, "\x01", "\x0E", "=",
+        "\xC3",  // a lead byte alone
+        "\x89",  // a continuation byte alone
+        "\xC3\xA9", "\xC0\xAF", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC", "\xFF"};
+    const std::string filler = "QUAL É A CAPITAL DO CEARÁ? FORTALEZA|SÃO LUÍS|1|G ÇÃÕÉÍ 0123456789";
+    for (std::size_t length = 0; length <= 70; ++length) {
+        std::string base = filler.substr(0, length);
+        while (!base.empty() && (static_cast<unsigned char>(base.back()) & 0xC0) == 0xC0)
+            base.pop_back();  // no sequence cut at the end
+        for (const std::string& piece : pieces) {
+            IniFile ini;
+            std::vector<std::pair<std::string, std::string>> lines;  // key, value as set
+            for (std::size_t at = 0; at <= base.size(); ++at) {
+                if (at < base.size() && (static_cast<unsigned char>(base[at]) & 0xC0) == 0x80)
+                    continue;  // not inside a sequence
+                const std::string text = base.substr(0, at) + piece + base.substr(at);
+                const std::string key = "v" + std::to_string(at);
+                ASSERT_TRUE(ini.set("S", key, text));
+                ASSERT_TRUE(ini.set("K", text + "#" + key, key));
+                lines.emplace_back(key, text);
+            }
+            const std::string written = ini.serialize();
+            std::vector<std::string> got;
+            for (std::size_t from = 0; from < written.size();) {
+                const std::size_t nl = written.find('\n', from);
+                ASSERT_NE(nl, std::string::npos);
+                got.push_back(written.substr(from, nl - from));
+                from = nl + 1;
+            }
+            ASSERT_EQ(got.size(), 2 + 2 * lines.size());
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const auto& [key, text] = lines[i];
+                const bool plain = validUtf8(text) &&
+                                   text.find_first_of("\\\n\r"s + '\0') == std::string::npos;
+                auto label = [&] {
+                    return "length " + std::to_string(length) + ", piece " +
+                           ::testing::PrintToString(piece) + ", " + key;
+                };
+                EXPECT_EQ(got[1 + i] == key + "=" + text, plain) << label() << ": " << got[1 + i];
+                const std::string asKey = text + "#" + key;
+                const bool plainKey = plain && asKey.find('=') == std::string::npos &&
+                                      asKey[0] != '[' && asKey[0] != ';' && asKey[0] != '#' &&
+                                      asKey.rfind("\xEF\xBB\xBF", 0) != 0;
+                EXPECT_EQ(got[2 + lines.size() + i] == asKey + "=" + key, plainKey) << label();
+            }
+            IniFile copy;
+            EXPECT_TRUE(copy.parse(written));
+            EXPECT_TRUE(copy == ini) << length << " " << ::testing::PrintToString(piece);
+            for (const auto& [key, text] : lines) {
+                EXPECT_EQ(copy.get("S", key).value_or("<missing>"), text);
+                EXPECT_EQ(copy.get("K", text + "#" + key).value_or("<missing>"), key);
+            }
+        }
+    }
+}
+
 TEST(IniFile, LargeFileParsesToWhatWasWritten) {
     IniFile ini;
     for (int k = 1; k <= 10209; ++k)
