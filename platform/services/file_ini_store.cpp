@@ -73,6 +73,11 @@ std::string FileIniStore::readText(const std::string& section, const std::string
     return v ? std::string(*v) : def;
 }
 
+void FileIniStore::forEachText(const std::string& section,
+                               const std::function<void(std::string_view, std::string_view)>& f) const {
+    if (current_) current_->ini.forEachIn(section, f);
+}
+
 double FileIniStore::readNumber(const std::string& section, const std::string& key,
                                 double def) const {
     if (!current_) return def;

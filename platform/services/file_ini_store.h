@@ -34,6 +34,8 @@ public:
                    const std::string& value) override;
     void writeNumber(const std::string& section, const std::string& key, double value) override;
     void close() override;
+    void forEachText(const std::string& section,
+                     const std::function<void(std::string_view key, std::string_view value)>& f) const override;
 
     // How many times a file was read from disk and parsed.
     std::size_t parseCount() const { return parses_; }

@@ -945,4 +945,11 @@ bool IniFile::operator==(const IniFile& other) const {
     return true;
 }
 
+void IniFile::forEachIn(std::string_view section,
+                        const std::function<void(std::string_view, std::string_view)>& f) const {
+    const Section* s = findSection(section);
+    if (!s) return;
+    s->entries.forEach([&](const Entry& e) { f(e.key(), e.value()); });
+}
+
 }  // namespace qt

@@ -16,6 +16,7 @@
 // form, so writing the file back is mostly handing over spans of memory that already exist.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     void pieces(std::vector<std::string_view>& out, std::string& scratch) const;
 
     bool hasSection(std::string_view section) const;
+    // Calls f(key, value) for every entry of a section, in order.
+    void forEachIn(std::string_view section,
+                   const std::function<void(std::string_view, std::string_view)>& f) const;
     // The value, valid until the next change to this file.
     std::optional<std::string_view> get(std::string_view section, std::string_view key) const;
     // The value as a number when the whole value spells one.

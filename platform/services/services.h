@@ -1,9 +1,11 @@
 #pragma once
 // The game's view of the outside world: one interface per service, passed in, never global.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/runtime/value.h"
@@ -43,6 +45,10 @@ public:
                            const std::string& value) = 0;
     virtual void writeNumber(const std::string& section, const std::string& key, double value) = 0;
     virtual void close() = 0;
+    // Every key and value of a section of the open file, in file order (a look at the whole bank
+    // without a copy of each record).
+    virtual void forEachText(const std::string& section,
+                             const std::function<void(std::string_view key, std::string_view value)>& f) const = 0;
 };
 
 // Local high-score list: ten entries, highest value first, positions from 1.
