@@ -22,7 +22,7 @@ SdlCanvas::~SdlCanvas() { flush(); }
 
 void SdlCanvas::flush() {
     for (auto& [k, t] : sprites_)
-        if (t) SDL_DestroyTexture(t);
+        if (t.tex) SDL_DestroyTexture(t.tex);
     sprites_.clear();
     for (auto& [k, e] : texts_)
         if (e.tex) SDL_DestroyTexture(e.tex);
@@ -58,38 +58,62 @@ void SdlCanvas::dim(double alpha) {
     SDL_RenderFillRect(renderer_, nullptr);
 }
 
-SDL_Texture* SdlCanvas::spriteTexture(const std::string& sprite, int frame, double& w, double& h) {
+namespace {
+
+// True when every pixel of a 32-bit surface is fully opaque.
+bool fullyOpaque(SDL_Surface* surf) {
+    if (!surf->format->Amask) return true;
+    if (SDL_MUSTLOCK(surf)) SDL_LockSurface(surf);
+    bool opaque = true;
+    for (int y = 0; y < surf->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+        for (int x = 0; x < surf->w; ++x)
+            if ((row[x] & surf->format->Amask) != surf->format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surf)) SDL_UnlockSurface(surf);
+    return opaque;
+}
+
+}  // namespace
+
+const SdlCanvas::SpriteTexture* SdlCanvas::spriteTexture(const std::string& sprite, int frame, double& w,
+                                                         double& h) {
     const Sprite* s = SpriteRegistry::instance().find(sprite);
     if (!s || s->frames.empty()) return nullptr;
     w = s->width;
     h = s->height;
     auto key = std::make_pair(sprite, frame);
     auto it = sprites_.find(key);
-    if (it != sprites_.end()) return it->second;
+    if (it != sprites_.end()) return it->second.tex ? &it->second : nullptr;
     auto src = s->frames[static_cast<std::size_t>(frame) % s->frames.size()];
     SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
     int pw = std::max(1, static_cast<int>(std::lround(w * scale_)));
     int ph = std::max(1, static_cast<int>(std::lround(h * scale_)));
     SDL_Surface* surf = IMG_LoadSizedSVG_RW(rw, pw, ph);
     SDL_RWclose(rw);
-    SDL_Texture* tex = nullptr;
+    SpriteTexture t;
     if (surf) {
-        tex = SDL_CreateTextureFromSurface(renderer_, surf);
+        t.opaque = fullyOpaque(surf);
+        t.tex = SDL_CreateTextureFromSurface(renderer_, surf);
         SDL_FreeSurface(surf);
-        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     }
-    sprites_[key] = tex;
-    return tex;
+    auto& stored = sprites_[key] = t;
+    return stored.tex ? &stored : nullptr;
 }
 
 void SdlCanvas::drawSprite(const SpriteOp& op) {
     double w = 0, h = 0;
-    SDL_Texture* tex = spriteTexture(op.sprite, op.frame, w, h);
-    if (!tex) return;
-    SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::clamp(op.alpha, 0.0, 1.0) * 255));
-    SDL_SetTextureColorMod(tex, op.tint.r, op.tint.g, op.tint.b);
+    const SpriteTexture* t = spriteTexture(op.sprite, op.frame, w, h);
+    if (!t) return;
+    bool plain = t->opaque && op.alpha >= 1;
+    SDL_SetTextureBlendMode(t->tex, plain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(t->tex, static_cast<Uint8>(std::clamp(op.alpha, 0.0, 1.0) * 255));
+    SDL_SetTextureColorMod(t->tex, op.tint.r, op.tint.g, op.tint.b);
     SDL_FRect dst{static_cast<float>(op.x), static_cast<float>(op.y), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, t->tex, nullptr, &dst);
 }
 
 SDL_Texture* SdlCanvas::textTexture(const std::string& font, Color c, const std::string& text, double& w,

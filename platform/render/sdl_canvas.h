@@ -31,17 +31,21 @@ public:
     void dim(double alpha);
 
 private:
+    struct SpriteTexture {
+        SDL_Texture* tex = nullptr;
+        bool opaque = false;  // no transparent pixel: drawn without blending when fully opaque
+    };
     void drawSprite(const SpriteOp& op);
     void drawText(const TextOp& op);
     void drawRect(const RectOp& op);
-    SDL_Texture* spriteTexture(const std::string& sprite, int frame, double& w, double& h);
+    const SpriteTexture* spriteTexture(const std::string& sprite, int frame, double& w, double& h);
     SDL_Texture* textTexture(const std::string& font, Color c, const std::string& text, double& w, double& h);
     void flush();
 
     SDL_Renderer* renderer_;
     TtfFonts& fonts_;
     double scale_;
-    std::map<std::pair<std::string, int>, SDL_Texture*> sprites_;
+    std::map<std::pair<std::string, int>, SpriteTexture> sprites_;
     struct TextEntry {
         SDL_Texture* tex;
         int w, h;
