@@ -32,8 +32,8 @@ run: build
 test: deps
 	cmake --preset test >/dev/null
 	cmake --build --preset test -j $(JOBS)
-	ctest --preset test
 	./tools/run_fuzz.sh 30
+	ctest --preset test
 
 bench: deps
 	cmake --preset bench >/dev/null
