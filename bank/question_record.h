@@ -7,23 +7,12 @@
 namespace qt {
 
 namespace field {
-inline constexpr int kQuestion = 0;
 inline constexpr int kRight = 5;
 inline constexpr int kTheme = 6;
 inline constexpr int kCount = 7;
 }  // namespace field
 
 inline constexpr const char* kRecordSeparator = "|";
-
-// The theme letters and the labels the theme screen shows.
-struct Theme {
-    const char* letter;  // upper case, as records carry it
-    const char* label;
-};
-inline constexpr Theme kThemes[] = {
-    {"M", "Matemática"}, {"G", "Geografia"}, {"H", "História"}, {"P", "Português"},
-    {"I", "Inglês"},     {"V", "Variedades"}, {"E", "Espanhol"}, {"C", "Ciências"},
-};
 
 // The theme test of the question draw: field 6 equal to one of the letters, ignoring case.
 bool recordMatchesTheme(const std::vector<std::string>& fields, const std::vector<std::string>& themes);

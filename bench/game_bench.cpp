@@ -27,7 +27,8 @@ constexpr double kFrameSeconds = 1.0 / 30;
 // The whole game on recording services, over a save file of its own.
 struct Game {
     explicit Game(const std::string& name)
-        : dir((std::filesystem::temp_directory_path() / ("quintarra_bench_" + name)).string()),
+        : sdl(startSdl()),
+          dir((std::filesystem::temp_directory_path() / ("quintarra_bench_" + name)).string()),
           trace([] { return 0LL; }),
           ini(prepare(dir), [](const std::string&) {}),
           scores(dir, "placar_local.json", [](const std::string&) {}),
@@ -40,11 +41,15 @@ struct Game {
             return ScriptedAnswer{ScriptedAnswer::Kind::No, ""};
         };
     }
+    static bool startSdl() {
+        return SDL_Init(0) == 0 && TTF_Init() == 0;
+    }
     static std::string prepare(const std::string& d) {
         std::filesystem::remove_all(d);
         std::filesystem::create_directories(d);
         return d;
     }
+    bool sdl;
     std::string dir;
     TtfFonts fonts;
     Trace trace;
@@ -96,8 +101,6 @@ std::vector<std::string> seedWithSmallTheme(Game& game) {
 }
 
 void BM_JogoCreation_SmallThemeNearlyUsedUp(benchmark::State& st) {
-    SDL_Init(0);
-    TTF_Init();
     Game game("jogo_creation");
     auto eKeys = seedWithSmallTheme(game);
     game.rt.start(kFirstScreen);
@@ -124,8 +127,6 @@ void startTimedGame(Game& game) {
 }
 
 void BM_JogoFrame_SoftwareRenderer(benchmark::State& st) {
-    SDL_Init(0);
-    TTF_Init();
     Game game("jogo_frame");
     game.rt.start(kFirstScreen);
     startTimedGame(game);
@@ -138,8 +139,6 @@ void BM_JogoFrame_SoftwareRenderer(benchmark::State& st) {
 }
 
 void BM_CoinSave_AfterTheBalanceChanged(benchmark::State& st) {
-    SDL_Init(0);
-    TTF_Init();
     Game game("coin_save");
     game.rt.start(kFirstScreen);  // seeds the save file with the bank
     double coins = 20;
@@ -147,8 +146,6 @@ void BM_CoinSave_AfterTheBalanceChanged(benchmark::State& st) {
 }
 
 void BM_HeadlessPlay(benchmark::State& st) {
-    SDL_Init(0);
-    TTF_Init();
     Game game("headless_play");
     game.rt.start(kFirstScreen);
     startTimedGame(game);
@@ -163,8 +160,6 @@ void BM_HeadlessPlay(benchmark::State& st) {
 }
 
 void frameOfScreen(benchmark::State& st, const std::string& screen, bool tenEntries, bool restartEntrance) {
-    SDL_Init(0);
-    TTF_Init();
     Game game("frame_" + screen);
     game.rt.start(kFirstScreen);
     if (tenEntries)

@@ -18,11 +18,6 @@ public:
     }
 };
 
-template <class T, class... A>
-Runtime::Factory make(A... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
-
 }  // namespace
 
 void registerPicture(Runtime& rt, const std::string& kind, const std::string& sprite, int depth) {
@@ -30,28 +25,28 @@ void registerPicture(Runtime& rt, const std::string& kind, const std::string& sp
 }
 
 void installRound(Runtime& rt) {
-    rt.registerKind("inicia", make<Inicia>());
-    rt.registerKind("loading", make<Loading>());
-    rt.registerKind("pula_tela", make<PulaTela>());
-    rt.registerKind("controll", make<Controll>());
+    rt.registerKind("inicia", factoryOf<Inicia>());
+    rt.registerKind("loading", factoryOf<Loading>());
+    rt.registerKind("pula_tela", factoryOf<PulaTela>());
+    rt.registerKind("controll", factoryOf<Controll>());
     for (int n = 1; n <= 4; ++n) {
-        rt.registerKind(answerBoxKind(n), make<AnswerBox>(n));
-        rt.registerKind("carta" + std::to_string(n), make<Carta>(n));
-        rt.registerKind("box_conv_" + std::to_string(n), make<BoxConv>(n));
+        rt.registerKind(answerBoxKind(n), factoryOf<AnswerBox>(n));
+        rt.registerKind("carta" + std::to_string(n), factoryOf<Carta>(n));
+        rt.registerKind("box_conv_" + std::to_string(n), factoryOf<BoxConv>(n));
     }
-    rt.registerKind("parar", make<Parar>());
+    rt.registerKind("parar", factoryOf<Parar>());
     for (int n = 1; n <= 3; ++n) {
-        rt.registerKind("pular" + std::to_string(n), make<Pular>(n));
-        rt.registerKind("convidado" + std::to_string(n), make<Convidado>(n));
+        rt.registerKind("pular" + std::to_string(n), factoryOf<Pular>(n));
+        rt.registerKind("convidado" + std::to_string(n), factoryOf<Convidado>(n));
     }
-    for (const char* l : {"cartas", "placas", "convidados"}) rt.registerKind(l, make<LifelineButton>(std::string(l)));
-    rt.registerKind("box_tv", make<BoxTv>());
-    rt.registerKind("btn_continuar_respondendo", make<BtnContinuarRespondendo>());
-    rt.registerKind("continuar_20", make<Continuar20>());
-    rt.registerKind("ajuda", make<Ajuda>());
-    rt.registerKind("voltar", make<Voltar>());
-    rt.registerKind("empresarios", make<Empresarios>());
-    rt.registerKind("pensamento", make<Pensamento>());
+    for (const char* l : {"cartas", "placas", "convidados"}) rt.registerKind(l, factoryOf<LifelineButton>(std::string(l)));
+    rt.registerKind("box_tv", factoryOf<BoxTv>());
+    rt.registerKind("btn_continuar_respondendo", factoryOf<BtnContinuarRespondendo>());
+    rt.registerKind("continuar_20", factoryOf<Continuar20>());
+    rt.registerKind("ajuda", factoryOf<Ajuda>());
+    rt.registerKind("voltar", factoryOf<Voltar>());
+    rt.registerKind("empresarios", factoryOf<Empresarios>());
+    rt.registerKind("pensamento", factoryOf<Pensamento>());
     registerPicture(rt, "fundo_loading", "spr_fundo_loading", 100);
     registerPicture(rt, "fundo_jogo", "spr_fundo_jogo", 100);
     registerPicture(rt, "fundo_ajuda", "spr_fundo_ajuda", 100);

@@ -12,12 +12,12 @@ namespace qt {
 void installGame(Runtime& rt) {
     installRound(rt);
     installMenu(rt);
-    rt.registerKind("cria_jogo", [] { return std::make_unique<CriaJogo>(); });
+    rt.registerKind("cria_jogo", factoryOf<CriaJogo>());
     // The sign-in object lives from start-up to the end; the logo stands above the wait text.
     rt.registerScreen(kFirstScreen, {{"play_services", 0, 0}, {"logo", 200, 90}, {"cria_jogo", 0, 0}});
 
-    rt.registerKind("game_over", [] { return std::make_unique<GameOver>(); });
-    rt.registerKind("salvar_pontuacao", [] { return std::make_unique<SalvarPontuacao>(); });
+    rt.registerKind("game_over", factoryOf<GameOver>());
+    rt.registerKind("salvar_pontuacao", factoryOf<SalvarPontuacao>());
     registerPicture(rt, "continuar_respondendo_texto", "spr_continuar_respondendo_texto", 0);
     registerPicture(rt, "fundo_game_over", "spr_fundo_game_over", 100);
     rt.registerScreen("game_over", {{"fundo_game_over", 0, 0},

@@ -6,25 +6,17 @@
 #include "screens/placar_local.h"
 
 namespace qt {
-namespace {
-
-template <class T, class... A>
-Runtime::Factory make(A... args) {
-    return [=] { return std::make_unique<T>(args...); };
-}
-
-}  // namespace
 
 void installMenu(Runtime& rt) {
-    rt.registerKind("jogar", make<Jogar>());
-    rt.registerKind("btn_placar_local", make<BtnPlacarLocal>());
-    rt.registerKind("sair", make<Sair>());
-    rt.registerKind("btn_menu", make<BtnMenu>());
-    rt.registerKind("placar", make<ServicesView>(true));
-    rt.registerKind("trofeus_conquistas", make<ServicesView>(false));
-    rt.registerKind("btn_google_services", make<BtnGoogleServices>());
-    rt.registerKind("trofeus", make<Trofeus>());
-    rt.registerKind("play_services", make<PlayServices>(), true);
+    rt.registerKind("jogar", factoryOf<Jogar>());
+    rt.registerKind("btn_placar_local", factoryOf<BtnPlacarLocal>());
+    rt.registerKind("sair", factoryOf<Sair>());
+    rt.registerKind("btn_menu", factoryOf<BtnMenu>());
+    rt.registerKind("placar", factoryOf<ServicesView>(true));
+    rt.registerKind("trofeus_conquistas", factoryOf<ServicesView>(false));
+    rt.registerKind("btn_google_services", factoryOf<BtnGoogleServices>());
+    rt.registerKind("trofeus", factoryOf<Trofeus>());
+    rt.registerKind("play_services", factoryOf<PlayServices>(), true);
     rt.registerKind("logo_menu", [] {
         auto o = std::make_unique<SlidingObject>();
         o->setSprite("spr_logo_menu");
@@ -36,17 +28,17 @@ void installMenu(Runtime& rt) {
         return o;
     });
     registerPicture(rt, "logo", "spr_logo", 0);
-    rt.registerKind("modo_classico", make<ModoClassico>());
-    rt.registerKind("modo_tempo", make<ModoTempo>());
-    rt.registerKind("modo_niveis", make<ModoNiveis>());
-    rt.registerKind("modos_jogo", make<ModosJogo>());
-    rt.registerKind("temas", make<Temas>());
-    rt.registerKind("temas_caixas", make<TemasSetup>());
-    rt.registerKind("check_ativo", make<CheckAtivo>());
+    rt.registerKind("modo_classico", factoryOf<ModoClassico>());
+    rt.registerKind("modo_tempo", factoryOf<ModoTempo>());
+    rt.registerKind("modo_niveis", factoryOf<ModoNiveis>());
+    rt.registerKind("modos_jogo", factoryOf<ModosJogo>());
+    rt.registerKind("temas", factoryOf<Temas>());
+    rt.registerKind("temas_caixas", factoryOf<TemasSetup>());
+    rt.registerKind("check_ativo", factoryOf<CheckAtivo>());
     static const char* levels[5] = {"iniciante", "intermediario", "avancado", "mestre", "rei"};
-    for (int l = 1; l <= 5; ++l) rt.registerKind(levels[l - 1], make<LevelButton>(l));
-    rt.registerKind("placar_local", make<PlacarLocal>());
-    rt.registerKind("resetar_placar", make<ResetarPlacar>());
+    for (int l = 1; l <= 5; ++l) rt.registerKind(levels[l - 1], factoryOf<LevelButton>(l));
+    rt.registerKind("placar_local", factoryOf<PlacarLocal>());
+    rt.registerKind("resetar_placar", factoryOf<ResetarPlacar>());
     for (const char* f : {"menu", "modos", "niveis", "temas", "placar_local"})
         registerPicture(rt, std::string("fundo_") + f, std::string("spr_fundo_") + f, 100);
 

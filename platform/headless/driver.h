@@ -41,10 +41,6 @@ public:
     static constexpr long long kMaxFrames = 50'000'000;
 
 private:
-    struct Failure {
-        int code;
-        std::string message;
-    };
     bool command(const std::vector<std::string>& words, const std::string& rest, std::string& error, int& code);
     void ensureStarted();
     bool runFrame(std::string& error);

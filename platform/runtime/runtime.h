@@ -134,4 +134,10 @@ private:
     DrawList last_;
 };
 
+// The factory of a kind whose instances are built from the same arguments.
+template <class T, class... A>
+Runtime::Factory factoryOf(A... args) {
+    return [=] { return std::make_unique<T>(args...); };
+}
+
 }  // namespace qt
