@@ -3,7 +3,7 @@
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 python3-fonttools clang libclang-rt-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev \
-	libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
+	fontconfig libfontconfig-dev fonts-dejavu-core fonts-dejavu-extra \
 	nlohmann-json3-dev libutfcpp-dev googletest libgtest-dev libbenchmark-dev libinih-dev
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
